@@ -1,0 +1,42 @@
+#include "analyser/history/tziehung.h"
+
+#include "common/tdatetime.h"
+
+#include <numeric>
+
+QDate TZiehung::tag() const { return TDateTime::toDate(Datum); }
+
+void TZiehung::setTag(const QDate& day) { Datum = TDateTime::fromDate(day); }
+
+int TZiehung::quersumme() const { return std::accumulate(Zahlen.begin(), Zahlen.end(), 0); }
+
+bool TZiehung::hatSpiel77() const {
+    return std::any_of(Spiel77.begin(), Spiel77.end(), [](auto d) { return d != 0; });
+}
+
+bool TZiehung::hatSuper6() const {
+    return std::any_of(Super6.begin(), Super6.end(), [](auto d) { return d != 0; });
+}
+
+QByteArray TZiehung::toRecord() const {
+    QByteArray record = TDateTime::toBytes(Datum);
+    record.reserve(RecordSize);
+    for (auto n : Zahlen) record.append(static_cast<char>(n));
+    record.append(static_cast<char>(Superzahl));
+    for (auto d : Spiel77) record.append(static_cast<char>(d));
+    for (auto d : Super6) record.append(static_cast<char>(d));
+    record.append(3, '\0');
+    return record;
+}
+
+TZiehung TZiehung::fromRecord(const char* record) {
+    TZiehung z;
+    // A damaged date (not finite) reads as 0 rather than poisoning comparisons.
+    if (!TDateTime::fromBytes(QByteArray(record, 8), &z.Datum)) z.Datum = 0;
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(record);
+    for (int i = 0; i < 7; ++i) z.Zahlen[i] = bytes[8 + i];
+    z.Superzahl = bytes[15];
+    for (int i = 0; i < 7; ++i) z.Spiel77[i] = bytes[16 + i];
+    for (int i = 0; i < 6; ++i) z.Super6[i] = bytes[23 + i];
+    return z;
+}

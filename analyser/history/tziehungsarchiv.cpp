@@ -1,0 +1,230 @@
+#include "analyser/history/tziehungsarchiv.h"
+
+#include "common/tdatetime.h"
+
+#include <QFileInfo>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+const QDate kLetzteAlteMittwochsziehung(1986, 6, 4);
+
+QString ioFehler(const QString& datei, const QString& grund) {
+    return QStringLiteral("Ein-/Ausgabefehler bei \"%1\": %2").arg(datei, grund);
+}
+
+bool schreibeSatz(QFile& file, const TZiehung& z, QString* fehler) {
+    const QByteArray record = z.toRecord();
+    if (file.write(record) != record.size()) {
+        *fehler = ioFehler(file.fileName(), file.errorString());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+TZiehungsArchiv::TZiehungsArchiv(QString dateiname) : m_dateiname(std::move(dateiname)) {}
+
+QString TZiehungsArchiv::einfuegeKopie() const { return m_dateiname + QLatin1Char('~'); }
+
+QString TZiehungsArchiv::entfernKopie() const {
+    return QFileInfo(m_dateiname).absolutePath() + QStringLiteral("/Zahlen.da~");
+}
+
+bool TZiehungsArchiv::Vorhanden() const { return QFileInfo::exists(m_dateiname); }
+
+std::unique_ptr<QFile> TZiehungsArchiv::schreiber(const QString& path) const {
+    return m_fabrik ? m_fabrik(path) : std::make_unique<QFile>(path);
+}
+
+IoResult TZiehungsArchiv::Anlegen() {
+    auto file = schreiber(m_dateiname);
+    if (!file->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        return IoResult::failure(ioFehler(m_dateiname, file->errorString()));
+    }
+    file->close();
+    return IoResult::success();
+}
+
+IoResult TZiehungsArchiv::lesen(const std::function<bool(const TZiehung&, int)>& besucher) const {
+    QFile file(m_dateiname);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return IoResult::failure(ioFehler(m_dateiname, file.errorString()));
+    }
+    if (file.size() % TZiehung::RecordSize != 0) {
+        return IoResult::failure(
+            QStringLiteral("Die Datei \"%1\" ist beschädigt: ihre Länge von %2 Bytes ist kein "
+                           "Vielfaches von %3 Bytes.")
+                .arg(m_dateiname)
+                .arg(file.size())
+                .arg(TZiehung::RecordSize));
+    }
+    constexpr qint64 kBlock = TZiehung::RecordSize * 4096;
+    int position = 0;
+    while (!file.atEnd()) {
+        const QByteArray block = file.read(kBlock);
+        if (block.isEmpty() || block.size() % TZiehung::RecordSize != 0) {
+            return IoResult::failure(ioFehler(m_dateiname, file.errorString()));
+        }
+        for (qsizetype off = 0; off < block.size(); off += TZiehung::RecordSize) {
+            if (!besucher(TZiehung::fromRecord(block.constData() + off), position++)) {
+                return IoResult::success();
+            }
+        }
+    }
+    return IoResult::success();
+}
+
+IoValue<int> TZiehungsArchiv::anzahl() const {
+    int n = 0;
+    const IoResult r = lesen([&n](const TZiehung&, int) { ++n; return true; });
+    if (!r) return IoValue<int>::failure(r.error);
+    return IoValue<int>::success(n);
+}
+
+IoValue<TFundstelle> TZiehungsArchiv::LetzteZiehung() const {
+    TFundstelle fund;
+    const IoResult r = lesen([&fund](const TZiehung& z, int pos) {
+        fund = {true, z, pos};
+        return true;
+    });
+    if (!r) return IoValue<TFundstelle>::failure(r.error);
+    return IoValue<TFundstelle>::success(fund);
+}
+
+IoValue<TFundstelle> TZiehungsArchiv::ZiehungAnPosition(int position) const {
+    TFundstelle fund;
+    const IoResult r = lesen([&](const TZiehung& z, int pos) {
+        fund = {true, z, pos};
+        return pos < position;
+    });
+    if (!r) return IoValue<TFundstelle>::failure(r.error);
+    return IoValue<TFundstelle>::success(fund);
+}
+
+IoValue<TFundstelle> TZiehungsArchiv::ErsteZiehungAb(const QDate& tag) const {
+    const double grenze = TDateTime::fromDate(tag);
+    TFundstelle fund;
+    const IoResult r = lesen([&](const TZiehung& z, int pos) {
+        fund = {true, z, pos};
+        return z.Datum < grenze;
+    });
+    if (!r) return IoValue<TFundstelle>::failure(r.error);
+    return IoValue<TFundstelle>::success(fund);
+}
+
+IoResult TZiehungsArchiv::Durchlaufen(const TZeitraum& zeitraum, const Besucher& besucher) const {
+    const bool mitVon = zeitraum.von.isValid();
+    const bool mitBis = zeitraum.bis.isValid();
+    const double von = mitVon ? TDateTime::fromDate(zeitraum.von) : 0;
+    const double bis = mitBis ? TDateTime::fromDate(zeitraum.bis) : 0;
+    return lesen([&](const TZiehung& z, int) {
+        if (mitVon && (zeitraum.vonEinschliesslich ? z.Datum < von : z.Datum <= von)) return true;
+        if (mitBis && z.Datum > bis) return true;
+        if (zeitraum.filter && !zeitraum.filter->laesstDurch(z.tag())) return true;
+        besucher(z);
+        return true;
+    });
+}
+
+IoResult TZiehungsArchiv::Anhaengen(const TZiehung& ziehung) {
+    const qint64 alteGroesse = Vorhanden() ? QFileInfo(m_dateiname).size() : 0;
+    if (alteGroesse % TZiehung::RecordSize != 0) {
+        // Appending would shift every later record; refuse like a reader.
+        return lesen([](const TZiehung&, int) { return false; });
+    }
+    auto file = schreiber(m_dateiname);
+    if (!file->open(QIODevice::WriteOnly | QIODevice::Append)) {
+        return IoResult::failure(ioFehler(m_dateiname, file->errorString()));
+    }
+    QString fehler;
+    if (!schreibeSatz(*file, ziehung, &fehler) || !file->flush()) {
+        if (fehler.isEmpty()) fehler = ioFehler(m_dateiname, file->errorString());
+        // A half-written record would damage the whole file: cut it off again.
+        file->close();
+        QFile::resize(m_dateiname, alteGroesse);
+        return IoResult::failure(fehler);
+    }
+    file->close();
+    return IoResult::success();
+}
+
+IoResult TZiehungsArchiv::ueberKopieErsetzen(
+    const QString& kopie, const std::function<bool(QFile&, QString*)>& schreiben) {
+    auto file = schreiber(kopie);
+    if (!file->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        return IoResult::failure(ioFehler(kopie, file->errorString()));
+    }
+    QString fehler;
+    bool ok = schreiben(*file, &fehler);
+    if (ok && !file->flush()) {
+        fehler = ioFehler(kopie, file->errorString());
+        ok = false;
+    }
+    file->close();
+    if (ok && file->error() != QFileDevice::NoError) {
+        fehler = ioFehler(kopie, file->errorString());
+        ok = false;
+    }
+    if (!ok) {
+        QFile::remove(kopie);
+        return IoResult::failure(fehler);
+    }
+    // rename(2) replaces the history file in one step, so there is no moment
+    // without a complete history file on disk.
+    if (std::rename(QFile::encodeName(kopie).constData(),
+                    QFile::encodeName(m_dateiname).constData()) != 0) {
+        const QString grund = QString::fromLocal8Bit(std::strerror(errno));
+        QFile::remove(kopie);
+        return IoResult::failure(ioFehler(m_dateiname, grund));
+    }
+    return IoResult::success();
+}
+
+IoResult TZiehungsArchiv::Eintragen(const TZiehung& z) {
+    const auto letzte = LetzteZiehung();
+    if (!letzte) return IoResult::failure(letzte.error);
+    if (!letzte.value.gefunden || z.Datum > letzte.value.ziehung.Datum) return Anhaengen(z);
+
+    return ueberKopieErsetzen(einfuegeKopie(), [&](QFile& kopie, QString* fehler) {
+        bool geschrieben = false;
+        bool ok = true;
+        const IoResult r = lesen([&](const TZiehung& satz, int) {
+            if (satz.tag() < kLetzteAlteMittwochsziehung && satz.tag().dayOfWeek() == Qt::Wednesday) {
+                return true;
+            }
+            if (!geschrieben && satz.Datum >= z.Datum) {
+                geschrieben = true;
+                if (!(ok = schreibeSatz(kopie, z, fehler))) return false;
+            }
+            if (satz.Datum != z.Datum) ok = schreibeSatz(kopie, satz, fehler);
+            return ok;
+        });
+        if (!r) {
+            *fehler = r.error;
+            return false;
+        }
+        if (ok && !geschrieben) ok = schreibeSatz(kopie, z, fehler);
+        return ok;
+    });
+}
+
+IoResult TZiehungsArchiv::Entfernen(const QDate& tag) {
+    const double datum = TDateTime::fromDate(tag);
+    return ueberKopieErsetzen(entfernKopie(), [&](QFile& kopie, QString* fehler) {
+        bool ok = true;
+        const IoResult r = lesen([&](const TZiehung& satz, int) {
+            if (satz.Datum != datum) ok = schreibeSatz(kopie, satz, fehler);
+            return ok;
+        });
+        if (!r) {
+            *fehler = r.error;
+            return false;
+        }
+        return ok;
+    });
+}

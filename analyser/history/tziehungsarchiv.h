@@ -1,0 +1,68 @@
+#pragma once
+
+#include "analyser/history/tziehung.h"
+#include "analyser/history/wochentagsfilter.h"
+#include "common/ioresult.h"
+
+#include <QDate>
+#include <QFile>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+// A draw found in the history file and its 0-based position there.
+struct TFundstelle {
+    bool gefunden = false;  // false only for an empty file
+    TZiehung ziehung;
+    int position = 0;
+};
+
+// The bounds of a reading pass over the history.
+struct TZeitraum {
+    QDate von;                      // invalid: no lower bound
+    bool vonEinschliesslich = true;
+    QDate bis;                      // inclusive; invalid: no upper bound
+    const Wochentagsfilter* filter = nullptr;  // nullptr: every weekday
+};
+
+// The history file: 32-byte records, oldest first, one per date. Every
+// operation opens the file, works through it from the start and closes it.
+// Rewrites go through a temporary copy, and the history file is replaced
+// only after that copy was completely written and closed.
+class TZiehungsArchiv {
+public:
+    using Besucher = std::function<void(const TZiehung&)>;
+    // Opens files for writing; tests hand in one that fails on purpose.
+    using Schreiberfabrik = std::function<std::unique_ptr<QFile>(const QString& path)>;
+
+    explicit TZiehungsArchiv(QString dateiname);
+
+    const QString& dateiname() const { return m_dateiname; }
+    QString einfuegeKopie() const;   // the history file's name with "~"
+    QString entfernKopie() const;    // "Zahlen.da~" beside the history file
+    void setSchreiberfabrik(Schreiberfabrik fabrik) { m_fabrik = std::move(fabrik); }
+
+    bool Vorhanden() const;
+    IoResult Anlegen();
+    IoValue<TFundstelle> LetzteZiehung() const;
+    IoValue<TFundstelle> ZiehungAnPosition(int position) const;
+    IoValue<TFundstelle> ErsteZiehungAb(const QDate& tag) const;
+    IoResult Durchlaufen(const TZeitraum& zeitraum, const Besucher& besucher) const;
+    IoResult Anhaengen(const TZiehung& ziehung);
+    IoResult Eintragen(const TZiehung& ziehung);
+    IoResult Entfernen(const QDate& tag);
+
+    // Hands every record to the visitor with its position; the visitor
+    // returns false to stop early.
+    IoResult lesen(const std::function<bool(const TZiehung&, int)>& besucher) const;
+    IoValue<int> anzahl() const;
+
+private:
+    std::unique_ptr<QFile> schreiber(const QString& path) const;
+    IoResult ueberKopieErsetzen(const QString& kopie,
+                                const std::function<bool(QFile&, QString*)>& schreiben);
+
+    QString m_dateiname;
+    Schreiberfabrik m_fabrik;
+};

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+class QWidget;
+
+// The few modal questions a command may ask. Windows call them through this
+// seam so that tests answer from a script instead of blocking.
+class DialogService {
+public:
+    virtual ~DialogService() = default;
+
+    virtual void showMessage(const QString& text) = 0;
+    // Yes/No question; true for Yes.
+    virtual bool askYesNo(const QString& text, const QString& caption) = 0;
+    // Input box; no value when the user cancels.
+    virtual std::optional<QString> inputBox(const QString& caption, const QString& prompt,
+                                            const QString& defaultValue) = 0;
+    // File choosers; an empty path when the user cancels. A filter is given
+    // in the "Description|*.ext" form.
+    virtual QString openFileName(const QString& filter, const QString& directory) = 0;
+    virtual QString saveFileName(const QString& filter, const QString& defaultSuffix,
+                                 const QString& proposedPath) = 0;
+
+    // The service windows use; the Qt dialogs unless a test installed another.
+    static DialogService& current();
+    // Installs a service (not owned); nullptr goes back to the Qt dialogs.
+    static void install(DialogService* service);
+};

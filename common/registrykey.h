@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QVariant>
+
+#include <memory>
+
+class QSettings;
+
+// One key of the Windows registry branch of the current user, kept as an INI
+// file in the user's config folder ($XDG_CONFIG_HOME, else ~/.config):
+// "<config>/<organisation>/<application>.ini", a sub-key being a group.
+//
+// Values keep their registry types: integers (and booleans as 0/1) as
+// integers, strings as strings, binary values as byte arrays. Reading tells
+// an absent value apart from one that does not convert to the wanted type,
+// because several readers treat the two differently.
+class RegistryKey {
+public:
+    enum class State { Absent, Ok, WrongType };
+
+    template <typename T>
+    struct Value {
+        State state = State::Absent;
+        T value{};
+        bool ok() const { return state == State::Ok; }
+    };
+
+    RegistryKey(const QString& organisation, const QString& application,
+                const QString& subKey = QString());
+    ~RegistryKey();
+    RegistryKey(const RegistryKey&) = delete;
+    RegistryKey& operator=(const RegistryKey&) = delete;
+
+    static QString configHome();
+    QString fileName() const;
+
+    bool contains(const QString& name) const;
+    Value<int> readInteger(const QString& name) const;
+    Value<bool> readBool(const QString& name) const;
+    Value<QString> readString(const QString& name) const;
+    Value<QByteArray> readBinary(const QString& name) const;
+
+    void writeInteger(const QString& name, int value);
+    void writeBool(const QString& name, bool value);
+    void writeString(const QString& name, const QString& value);
+    void writeBinary(const QString& name, const QByteArray& value);
+    void remove(const QString& name);
+
+    // Flushes to disk; false when the file could not be written.
+    bool sync();
+
+private:
+    QVariant raw(const QString& name) const;
+
+    std::unique_ptr<QSettings> m_settings;
+    QString m_group;
+};

@@ -1,0 +1,116 @@
+#include "common/textfile.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <QStringDecoder>
+
+namespace {
+
+// The upper half of Windows-1252 differs from Latin-1 only in 0x80..0x9F.
+constexpr char16_t kCp1252High[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+};
+
+QString decodeCp1252(const QByteArray& bytes) {
+    QString out;
+    out.reserve(bytes.size());
+    for (char c : bytes) {
+        const auto b = static_cast<unsigned char>(c);
+        out.append(b >= 0x80 && b < 0xA0 ? QChar(kCp1252High[b - 0x80]) : QChar(b));
+    }
+    return out;
+}
+
+QString decodeUtf16(const QByteArray& bytes, bool littleEndian) {
+    QStringDecoder decoder(littleEndian ? QStringConverter::Utf16LE : QStringConverter::Utf16BE);
+    return decoder(bytes.mid(2));
+}
+
+}  // namespace
+
+namespace TextFile {
+
+QString decode(const QByteArray& bytes) {
+    if (bytes.startsWith("\xEF\xBB\xBF")) {
+        QStringDecoder utf8(QStringConverter::Utf8);
+        return utf8(bytes.mid(3));
+    }
+    if (bytes.startsWith("\xFF\xFE")) return decodeUtf16(bytes, true);
+    if (bytes.startsWith("\xFE\xFF")) return decodeUtf16(bytes, false);
+
+    QStringDecoder utf8(QStringConverter::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = utf8(bytes);
+    if (!utf8.hasError()) return text;
+    return decodeCp1252(bytes);
+}
+
+QStringList splitLines(const QString& text) {
+    QStringList lines;
+    QString current;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == u'\r' || c == u'\n') {
+            lines.append(current);
+            current.clear();
+            if (c == u'\r' && i + 1 < text.size() && text.at(i + 1) == u'\n') ++i;
+        } else {
+            current.append(c);
+        }
+    }
+    // A last line without its line end still counts; a final line end does
+    // not start another, empty line.
+    if (!current.isEmpty()) lines.append(current);
+    return lines;
+}
+
+IoValue<QString> readText(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return IoValue<QString>::failure(QStringLiteral("%1: %2").arg(path, file.errorString()));
+    }
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        return IoValue<QString>::failure(QStringLiteral("%1: %2").arg(path, file.errorString()));
+    }
+    return IoValue<QString>::success(decode(bytes));
+}
+
+IoValue<QStringList> readLines(const QString& path) {
+    auto text = readText(path);
+    if (!text) return IoValue<QStringList>::failure(text.error);
+    return IoValue<QStringList>::success(splitLines(text.value));
+}
+
+QByteArray encodeLines(const QStringList& lines) {
+    QByteArray bytes;
+    for (const QString& line : lines) {
+        bytes += line.toUtf8();
+        bytes += "\r\n";
+    }
+    return bytes;
+}
+
+IoResult writeText(const QString& path, const QString& text) {
+    QString normalised = text;
+    normalised.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    normalised.replace(u'\r', u'\n');
+    normalised.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(normalised.toUtf8()) < 0 || !file.commit()) {
+        return IoResult::failure(QStringLiteral("%1: %2").arg(path, file.errorString()));
+    }
+    return IoResult::success();
+}
+
+IoResult writeLines(const QString& path, const QStringList& lines) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(encodeLines(lines)) < 0 || !file.commit()) {
+        return IoResult::failure(QStringLiteral("%1: %2").arg(path, file.errorString()));
+    }
+    return IoResult::success();
+}
+
+}  // namespace TextFile

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDate>
+#include <QString>
+
+#include <initializer_list>
+#include <vector>
+
+// Fixture files live in tests/fixtures of the source tree.
+namespace Fixtures {
+
+QString path(const QString& name);
+QByteArray bytes(const QString& name);
+QByteArray fileBytes(const QString& path);
+void writeBytes(const QString& path, const QByteArray& bytes);
+
+// A compact way to write a history file in a test: one draw per entry.
+struct Draw {
+    QDate date;
+    std::vector<int> numbers;  // seven numbers, then optionally the super digit
+};
+void writeHistory(const QString& path, std::initializer_list<Draw> draws);
+QByteArray historyBytes(std::initializer_list<Draw> draws);
+
+}  // namespace Fixtures

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "common/dialogservice.h"
+
+#include <QStringList>
+
+#include <deque>
+
+// Answers every question from a script set in advance and records what was
+// asked, so window tests never block. Installs itself while it lives.
+class ScriptedDialogs : public DialogService {
+public:
+    ScriptedDialogs();
+    ~ScriptedDialogs() override;
+
+    // Answers are taken in order; when none is left, Yes/No answers No,
+    // input boxes and file choosers cancel.
+    void answerYesNo(bool yes) { m_yesNo.push_back(yes); }
+    void answerInput(std::optional<QString> text) { m_inputs.push_back(std::move(text)); }
+    void answerFile(const QString& path) { m_files.push_back(path); }
+
+    void showMessage(const QString& text) override;
+    bool askYesNo(const QString& text, const QString& caption) override;
+    std::optional<QString> inputBox(const QString& caption, const QString& prompt,
+                                    const QString& defaultValue) override;
+    QString openFileName(const QString& filter, const QString& directory) override;
+    QString saveFileName(const QString& filter, const QString& defaultSuffix,
+                         const QString& proposedPath) override;
+
+    // What was shown or asked, one entry per call, e.g. "message: text".
+    QStringList log;
+    QStringList messages;
+    QString lastProposedPath;
+    QString lastFilter;
+
+private:
+    std::deque<bool> m_yesNo;
+    std::deque<std::optional<QString>> m_inputs;
+    std::deque<QString> m_files;
+};
