@@ -1,0 +1,69 @@
+#include "analyser/statistics/gruppensuche.h"
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+TGruppensuche::TGruppensuche(const TZiehungsArchiv& archiv, TAuswertungszeitraum zeitraum,
+                             Meldungsquelle meldung)
+    : m_archiv(archiv), m_zeitraum(std::move(zeitraum)), m_meldung(std::move(meldung)) {}
+
+IoValue<TStatistikErgebnis> TGruppensuche::Paare(TAktuelleZahlen& aktuelleZahlen) const {
+    return suchen(2, 48, 48, 9, aktuelleZahlen);
+}
+
+IoValue<TStatistikErgebnis> TGruppensuche::Dreier(TAktuelleZahlen& aktuelleZahlen) const {
+    return suchen(3, 47, 47, 11, aktuelleZahlen);
+}
+
+IoValue<TStatistikErgebnis> TGruppensuche::Vierer(TAktuelleZahlen& aktuelleZahlen) const {
+    return suchen(4, 47, 49, 15, aktuelleZahlen);
+}
+
+IoValue<TStatistikErgebnis> TGruppensuche::suchen(int groesse, int starts, int balken, int titel,
+                                                  TAktuelleZahlen& aktuelleZahlen) const {
+    std::vector<int> anzahl(balken, 0);
+    int ziehungen = 0;
+    int gruppen = 0;
+    TAktuelleZahlen zuletzt = aktuelleZahlen;
+    TZeitraum zeitraum;
+    zeitraum.von = m_zeitraum.start;
+    zeitraum.vonEinschliesslich = false;
+    zeitraum.bis = m_zeitraum.ende;
+    zeitraum.filter = &m_zeitraum.filter;
+    const IoResult r = m_archiv.Durchlaufen(zeitraum, [&](const TZiehung& z) {
+        ++ziehungen;
+        std::copy(z.Zahlen.begin(), z.Zahlen.end(), zuletzt.begin());
+        // A group hits as the tip check counts it: every drawn number equal
+        // to one of the group's, so a number drawn twice counts twice.
+        std::array<int, 256 + 4> gezogen{};
+        for (const int d : z.Zahlen) ++gezogen[d];
+        for (int s = 1; s <= starts; ++s) {
+            int treffer = 0;
+            for (int k = 0; k < groesse; ++k) treffer += gezogen[s + k];
+            if (treffer == groesse) {
+                ++anzahl[s - 1];
+                ++gruppen;
+            }
+        }
+    });
+    // A failed read leaves the current draw as it was.
+    if (!r) return IoValue<TStatistikErgebnis>::failure(r.error);
+    aktuelleZahlen = zuletzt;
+
+    TStatistikErgebnis e;
+    for (int s = 1; s <= balken; ++s) e.balken.append({s, anzahl[s - 1], Balkenfarbe::Serie});
+    const auto [mn, mx] = std::minmax_element(anzahl.begin(), anzahl.end());
+    e.Min = *mn;
+    e.Max = *mx;
+    // The quadruple chart lets the axis start at 0; the bars 47 to 49 keep
+    // Min at 0 anyway.
+    e.werteachseAutomatisch = groesse == 4;
+    e.ziehungen = ziehungen;
+    e.gruppen = gruppen;
+    e.beschriftung = m_meldung(1) + QStringLiteral(": ") + QString::number(ziehungen) +
+                     QStringLiteral("     ") + m_meldung(titel) + QLatin1Char(' ') + m_meldung(10) +
+                     QStringLiteral(" : ") + QString::number(gruppen);
+    e.zeigtDiagrammseite = true;
+    return IoValue<TStatistikErgebnis>::success(std::move(e));
+}

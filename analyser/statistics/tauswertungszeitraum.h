@@ -1,0 +1,14 @@
+#pragma once
+
+#include "analyser/history/wochentagsfilter.h"
+
+#include <QDate>
+
+// The evaluation period as the window's two date fields and the weekday
+// boxes set it. Each statistic decides itself whether the start day counts
+// and whether the weekday rule applies.
+struct TAuswertungszeitraum {
+    QDate start;  // the start date on the chart page
+    QDate ende;   // the end date on the history page; later draws never count
+    Wochentagsfilter filter;
+};

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+// How a bar is painted: in the series colour, or red/green to tell the
+// primes from the other numbers.
+enum class Balkenfarbe { Serie, Rot, Gruen };
+
+struct TBalken {
+    int position = 0;  // the number, digit, cross sum or group start
+    int wert = 0;
+    Balkenfarbe farbe = Balkenfarbe::Serie;
+
+    bool operator==(const TBalken&) const = default;
+};
+
+// What a statistic yields: its bars in position order, the value range that
+// the chart shows and the generator takes its bands from, and the caption.
+struct TStatistikErgebnis {
+    QList<TBalken> balken;
+    int Min = 0;
+    int Max = 0;
+    // The value axis is left to the chart (from 0 to the largest value)
+    // instead of being fixed to Min..Max.
+    bool werteachseAutomatisch = false;
+    // The category axis is left to the chart too (the cross sums).
+    bool kategorienAutomatisch = false;
+    QString beschriftung;
+    int ziehungen = 0;  // draws counted
+    int gruppen = 0;    // groups found (group searches only)
+    // Whether the command that ran it brings the chart page to the front.
+    bool zeigtDiagrammseite = false;
+
+    // The value of the bar at a position, 0 when there is none.
+    int wert(int position) const;
+};

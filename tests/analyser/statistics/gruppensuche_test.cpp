@@ -1,0 +1,140 @@
+#include "analyser/statistics/gruppensuche.h"
+#include "tests/analyser/statistics/statistiktest.h"
+
+#include <map>
+
+namespace {
+
+const QDate kStart(2024, 1, 6), kSo(2024, 1, 7), kDi(2024, 1, 9), kMi(2024, 1, 10),
+    kSa(2024, 1, 13);
+const TAktuelleZahlen kVorher{9, 9, 9, 9, 9, 9, 9};
+const TAktuelleZahlen kSonntag{4, 5, 6, 7, 20, 30, 40};
+const TAktuelleZahlen kMittwoch{47, 48, 49, 1, 10, 20, 11};
+const TAktuelleZahlen kSamstag{4, 5, 15, 25, 35, 45, 44};
+
+struct Fall {
+    const char* name;
+    QDate start, ende;
+    bool samstag, mittwoch;
+    int ziehungen;
+    std::map<int, int> paare, dreier, vierer;  // start -> count; others 0
+    TAktuelleZahlen danach;
+};
+
+int summe(const std::map<int, int>& m) {
+    int s = 0;
+    for (const auto& [start, anzahl] : m) s += anzahl;
+    return s;
+}
+
+class GruppensucheTest : public StatistikTest {
+protected:
+    void SetUp() override {
+        schreiben({{kStart, {1, 2, 3, 4, 5, 6, 7}},  // the start day: never counted
+                   {kSo, {kSonntag.begin(), kSonntag.end()}},
+                   {kDi, {30, 31, 32, 33, 34, 35, 36}},
+                   {kMi, {kMittwoch.begin(), kMittwoch.end()}},  // 11 is the bonus number
+                   {kSa, {kSamstag.begin(), kSamstag.end()}}});
+    }
+};
+
+void pruefen(const TStatistikErgebnis& e, const std::map<int, int>& erwartet, int balken,
+             const QString& name, int ziehungen, bool automatisch) {
+    SCOPED_TRACE(name.toStdString());
+    ASSERT_EQ(e.balken.size(), balken);
+    int max = 0;
+    for (int s = 1; s <= balken; ++s) {
+        const auto it = erwartet.find(s);
+        const int soll = it == erwartet.end() ? 0 : it->second;
+        max = std::max(max, soll);
+        EXPECT_EQ(e.balken[s - 1].position, s);
+        EXPECT_EQ(e.balken[s - 1].wert, soll) << "start " << s;
+        EXPECT_EQ(e.balken[s - 1].farbe, Balkenfarbe::Serie);
+    }
+    EXPECT_EQ(e.Min, 0);
+    EXPECT_EQ(e.Max, max);
+    EXPECT_EQ(e.werteachseAutomatisch, automatisch);
+    EXPECT_EQ(e.ziehungen, ziehungen);
+    EXPECT_EQ(e.gruppen, summe(erwartet));
+    EXPECT_EQ(e.beschriftung, QStringLiteral("Ziehungen: %1     %2 gefunden : %3")
+                                  .arg(ziehungen)
+                                  .arg(name)
+                                  .arg(summe(erwartet)));
+    EXPECT_TRUE(e.zeigtDiagrammseite);
+}
+
+}  // namespace
+
+TEST_F(GruppensucheTest, CountsRunsOfConsecutiveNumbersInTheCountedDraws) {
+    const Fall faelle[] = {
+        {"the draw 4 5 6 7 20 30 40", kStart, kSo, true, true, 1,
+         {{4, 1}, {5, 1}, {6, 1}}, {{4, 1}, {5, 1}}, {{4, 1}}, kSonntag},
+        {"both boxes", kStart, kSa, true, true, 4,
+         {{4, 2}, {5, 1}, {6, 1}, {30, 1}, {31, 1}, {32, 1}, {33, 1}, {34, 1}, {35, 1},
+          {10, 1}, {47, 1}, {48, 1}, {44, 1}},
+         {{4, 1}, {5, 1}, {30, 1}, {31, 1}, {32, 1}, {33, 1}, {34, 1}, {47, 1}},
+         {{4, 1}, {30, 1}, {31, 1}, {32, 1}, {33, 1}},
+         kSamstag},
+        {"Saturdays and Sundays only", kStart, kSa, true, false, 2,
+         {{4, 2}, {5, 1}, {6, 1}, {44, 1}}, {{4, 1}, {5, 1}}, {{4, 1}}, kSamstag},
+        {"Wednesdays only", kStart, kSa, false, true, 1,
+         {{10, 1}, {47, 1}, {48, 1}}, {{47, 1}}, {}, kMittwoch},
+        {"a period without draws", kSa, kSa, true, true, 0, {}, {}, {}, kVorher},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const TGruppensuche suche(archiv, zeitraum(f.start, f.ende, f.samstag, f.mittwoch),
+                                  deutscheMeldung);
+        TAktuelleZahlen aktuell = kVorher;
+        const auto paare = suche.Paare(aktuell);
+        ASSERT_TRUE(paare) << paare.error.toStdString();
+        pruefen(paare.value, f.paare, 48, QStringLiteral("Paare"), f.ziehungen, false);
+        EXPECT_EQ(aktuell, f.danach);
+
+        aktuell = kVorher;
+        const auto dreier = suche.Dreier(aktuell);
+        ASSERT_TRUE(dreier);
+        pruefen(dreier.value, f.dreier, 47, QStringLiteral("Dreier"), f.ziehungen, false);
+        EXPECT_EQ(aktuell, f.danach);
+
+        aktuell = kVorher;
+        const auto vierer = suche.Vierer(aktuell);
+        ASSERT_TRUE(vierer);
+        pruefen(vierer.value, f.vierer, 49, QStringLiteral("Vierer"), f.ziehungen, true);
+        EXPECT_EQ(aktuell, f.danach);
+    }
+}
+
+TEST_F(GruppensucheTest, TheHighestQuadrupleStartsNeverCount) {
+    schreiben({{kSo, {43, 44, 45, 46, 47, 48, 49}}});
+    TAktuelleZahlen aktuell{};
+    const auto r = TGruppensuche(archiv, zeitraum(kStart, kSa), deutscheMeldung).Vierer(aktuell);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(werte(r.value).mid(42), (QList<int>{1, 1, 1, 1, 0, 0, 0}));
+    EXPECT_EQ(r.value.gruppen, 4);
+}
+
+TEST_F(GruppensucheTest, ADrawHoldingANumberTwiceDoesNotFormTheRun) {
+    // A damaged record: 4 twice hits the pair 4 three times, more than the
+    // pair has numbers, so the tip check's count does not match its size;
+    // the pair 3 gets its two hits from the two 4s.
+    schreiben({{kSo, {4, 4, 5, 20, 30, 40, 41}}});
+    TAktuelleZahlen aktuell{};
+    const auto r = TGruppensuche(archiv, zeitraum(kStart, kSa), deutscheMeldung).Paare(aktuell);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r.value.wert(4), 0);
+    EXPECT_EQ(r.value.wert(3), 1);
+    EXPECT_EQ(r.value.wert(40), 1);
+    EXPECT_EQ(r.value.gruppen, 2);
+}
+
+TEST_F(GruppensucheTest, AReadErrorLeavesTheCurrentDrawAlone) {
+    Fixtures::writeBytes(datei(), QByteArray(40, '\1'));
+    const TGruppensuche suche(archiv, zeitraum(kStart, kSa), deutscheMeldung);
+    TAktuelleZahlen aktuell = kVorher;
+    for (const auto& r : {suche.Paare(aktuell), suche.Dreier(aktuell), suche.Vierer(aktuell)}) {
+        EXPECT_FALSE(r);
+        EXPECT_FALSE(r.error.isEmpty());
+    }
+    EXPECT_EQ(aktuell, kVorher);
+}
