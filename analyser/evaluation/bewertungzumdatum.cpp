@@ -1,0 +1,29 @@
+#include "analyser/evaluation/bewertungzumdatum.h"
+
+#include "analyser/evaluation/ziehungszeile.h"
+
+IoValue<TBewertung> BewertungZumDatum(TZiehungsArchiv& archiv, const QDate& ziel,
+                                      const QLocale& sprache) {
+    TBewertung bewertung;
+    if (!archiv.Vorhanden()) {
+        const IoResult angelegt = archiv.Anlegen();
+        if (!angelegt) return IoValue<TBewertung>::failure(angelegt.error);
+        bewertung.status = TBewertung::Status::DateiFehlte;
+        return IoValue<TBewertung>::success(bewertung);
+    }
+    const auto fund = archiv.ErsteZiehungAb(ziel);
+    if (!fund) return IoValue<TBewertung>::failure(fund.error);
+    if (!fund.value.gefunden) return IoValue<TBewertung>::success(bewertung);
+
+    int blanks = 2;
+    if (fund.value.position == 0) {
+        const auto anzahl = archiv.anzahl();
+        if (!anzahl) return IoValue<TBewertung>::failure(anzahl.error);
+        if (anzahl.value > 1) blanks = 3;
+    }
+    bewertung.status = TBewertung::Status::Gefunden;
+    bewertung.fund = fund.value;
+    bewertung.ziehungstext = Ziehungszeile(fund.value.ziehung, blanks, sprache);
+    bewertung.quersumme = Quersummentext(fund.value.ziehung);
+    return IoValue<TBewertung>::success(bewertung);
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "analyser/history/tziehungsarchiv.h"
+#include "common/ioresult.h"
+
+#include <QDate>
+#include <QLocale>
+#include <QString>
+
+// Which draw to evaluate for a chosen date.
+struct TBewertung {
+    enum class Status {
+        DateiFehlte,  // the history file was missing and has been created empty
+        Leer,         // the history holds no draw: the current draw stays
+        Gefunden,
+    };
+    Status status = Status::Leer;
+    TFundstelle fund;       // the new current draw and its position
+    QString ziehungstext;   // draw line
+    QString quersumme;      // "QS: " and the cross sum
+};
+
+// Finds the first draw on or after `ziel` (the latest when all are older)
+// and its draw line: three blanks after the date when it is the first of
+// several records, two otherwise. The caller then shows it and runs the
+// tip check; with a missing file it says so and stops.
+IoValue<TBewertung> BewertungZumDatum(TZiehungsArchiv& archiv, const QDate& ziel,
+                                      const QLocale& sprache = QLocale::system());
+
+inline const QString KeineZiehungsdatenText =
+    QStringLiteral("Lesen Sie zuerst die Daten der Ziehungen ein");

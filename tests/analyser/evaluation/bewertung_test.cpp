@@ -1,0 +1,90 @@
+#include "analyser/evaluation/bewertungzumdatum.h"
+#include "analyser/evaluation/ziehungszeile.h"
+#include "historie.h"
+#include "tests/support/tempenvironment.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+using namespace Historie;
+
+namespace {
+const QLocale kDeutsch(QLocale::German, QLocale::Germany);
+}
+
+TEST(Ziehungszeile, FormatsDateBlanksAndNumbers) {
+    TZiehung z;
+    z.setTag(kSa1);
+    z.Zahlen = {3, 9, 17, 20, 31, 44, 49};
+    EXPECT_EQ(Ziehungszeile(z, 2, kDeutsch), QStringLiteral("Sa 03.08.13    3  9  17  20  31  44  49"));
+    EXPECT_EQ(Ziehungszeile(z, 3, kDeutsch), QStringLiteral("Sa 03.08.13     3  9  17  20  31  44  49"));
+    EXPECT_EQ(Ziehungszeile(z, 2, QLocale(QLocale::English, QLocale::UnitedStates)).left(4),
+              QStringLiteral("Sat "));
+    EXPECT_EQ(Quersummentext(z), QStringLiteral("QS: 173"));
+}
+
+TEST(BewertungZumDatum, SelectsTheFirstDrawOnOrAfterTheDate) {
+    TempEnvironment env;
+    const QString pfad = env.path(QStringLiteral("ZahlenTir7.dat"));
+    schreiben(pfad);
+    TZiehungsArchiv archiv(pfad);
+    const struct {
+        const char* was;
+        QDate ziel;
+        QDate tag;
+        int position;
+        int blanks;
+    } cases[] = {
+        {"before the first", QDate(2013, 1, 1), kSa1, 0, 3},
+        {"on the first", kSa1, kSa1, 0, 3},
+        {"between", QDate(2013, 8, 5), kMi, 1, 2},
+        {"on a draw", kSa2, kSa2, 3, 2},
+        {"on the last", kSo, kSo, 4, 2},
+        {"after the last", QDate(2014, 2, 1), kSo, 4, 2},
+    };
+    for (const auto& c : cases) {
+        const auto b = BewertungZumDatum(archiv, c.ziel, kDeutsch);
+        ASSERT_TRUE(b) << c.was;
+        EXPECT_EQ(b.value.status, TBewertung::Status::Gefunden) << c.was;
+        EXPECT_EQ(b.value.fund.ziehung.tag(), c.tag) << c.was;
+        EXPECT_EQ(b.value.fund.position, c.position) << c.was;
+        EXPECT_EQ(b.value.ziehungstext, Ziehungszeile(b.value.fund.ziehung, c.blanks, kDeutsch)) << c.was;
+        EXPECT_EQ(b.value.quersumme, Quersummentext(b.value.fund.ziehung)) << c.was;
+    }
+}
+
+TEST(BewertungZumDatum, ASingleDrawGetsTwoBlanks) {
+    TempEnvironment env;
+    const QString pfad = env.path(QStringLiteral("ZahlenTir7.dat"));
+    Fixtures::writeHistory(pfad, {{kMi, {1, 2, 3, 4, 5, 6, 7}}});
+    TZiehungsArchiv archiv(pfad);
+    const auto b = BewertungZumDatum(archiv, QDate(2000, 1, 1), kDeutsch);
+    ASSERT_TRUE(b);
+    EXPECT_EQ(b.value.ziehungstext, QStringLiteral("Mi 07.08.13    1  2  3  4  5  6  7"));
+}
+
+TEST(BewertungZumDatum, MissingFileIsCreatedEmptyAndEmptyFileKeepsTheDraw) {
+    TempEnvironment env;
+    const QString pfad = env.path(QStringLiteral("ZahlenTir7.dat"));
+    TZiehungsArchiv archiv(pfad);
+    const auto fehlte = BewertungZumDatum(archiv, kSa1);
+    ASSERT_TRUE(fehlte);
+    EXPECT_EQ(fehlte.value.status, TBewertung::Status::DateiFehlte);
+    ASSERT_TRUE(QFile::exists(pfad));
+    EXPECT_EQ(QFile(pfad).size(), 0);
+
+    const auto leer = BewertungZumDatum(archiv, kSa1);
+    ASSERT_TRUE(leer);
+    EXPECT_EQ(leer.value.status, TBewertung::Status::Leer);
+}
+
+TEST(BewertungZumDatum, DamagedFileIsReported) {
+    TempEnvironment env;
+    const QString pfad = env.path(QStringLiteral("ZahlenTir7.dat"));
+    Fixtures::writeBytes(pfad, QByteArray(33, '\1'));
+    TZiehungsArchiv archiv(pfad);
+    const auto b = BewertungZumDatum(archiv, kSa1);
+    EXPECT_FALSE(b);
+    EXPECT_TRUE(b.error.contains(QStringLiteral("ZahlenTir7.dat"))) << b.error.toStdString();
+}
