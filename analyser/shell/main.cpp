@@ -1,9 +1,14 @@
+#include "analyser/shell/tform1.h"
+
 #include <QApplication>
-#include <QMainWindow>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QMainWindow w;
-    w.show();
+    QApplication::setOrganizationName(QStringLiteral("Valdrup"));
+    QApplication::setApplicationName(QStringLiteral("Tirelo7"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Valdrups Zahlorak Tirelo"));
+
+    TForm1 form;
+    form.show();
     return app.exec();
 }

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QSpinBox;
+class QToolButton;
+class QWidget;
+
+// Small builders for the main window's controls. Each control gets its
+// object name (the name settings, language files and tests know it by), its
+// caption, its hint and an accessible name, in one place.
+namespace Formbau {
+
+QString ohneAmpersand(const QString& caption);
+void benennen(QWidget* w, const QString& name, const QString& caption, const QString& hint);
+
+QCheckBox* checkBox(QWidget* parent, int nummer, const QString& caption, const QString& hint = {});
+// An edit field with its up-down: one spin box named after the up-down.
+QSpinBox* upDown(QWidget* parent, int nummer, int min, int max, int standard, const QString& hint = {});
+QPushButton* button(QWidget* parent, const QString& name, const QString& caption,
+                    const QString& hint = {});
+QToolButton* speedButton(QWidget* parent, const QString& name, const QString& caption,
+                         const QString& hint = {});
+// The small arrow beside an option that opens its chart.
+QToolButton* pfeil(QWidget* parent, const QString& name, const QString& hint);
+QLabel* label(QWidget* parent, const QString& name, const QString& caption, const QString& hint = {});
+QLineEdit* edit(QWidget* parent, const QString& name, const QString& hint = {});
+
+}  // namespace Formbau
+
+class QGroupBox;
+
+namespace Formbau {
+// The selected item of a radio group (a group box of radio buttons), -1 for none.
+int radioIndex(const QGroupBox* gruppe);
+void setRadioIndex(QGroupBox* gruppe, int index);
+}  // namespace Formbau

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QWidget>
+
+class QLineEdit;
+
+// The "Internet-Optionen" page: the proxy fields and the link labels.
+class InternetSeite : public QWidget {
+    Q_OBJECT
+public:
+    explicit InternetSeite(QWidget* parent = nullptr);
+    QLineEdit* proxyHost() const { return m_host; }
+    QLineEdit* proxyPort() const { return m_port; }
+
+private:
+    QLineEdit* m_host;
+    QLineEdit* m_port;
+};

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QWidget>
+
+#include <array>
+
+class QLabel;
+class QLineEdit;
+class QToolButton;
+
+// The "Lottotipp" page: the twelve tip rows, the current draw bar and the
+// tip commands. It only builds the controls; the commands are wired by the
+// parts that own them.
+class LottotippSeite : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int Reihen = 12;
+
+    explicit LottotippSeite(QWidget* parent = nullptr);
+
+    // Object names of the seven number fields of row r (1 to 12).
+    static QStringList feldnamen(int reihe);
+    static QStringList alleFeldnamen();
+
+    QLineEdit* feld(int reihe, int position) const;  // position 1 to 7
+    QLineEdit* trefferFeld(int reihe) const;
+    QLineEdit* quersummenFeld(int reihe) const;
+    QLabel* reihenLabel(int reihe) const;
+
+private:
+    QWidget* baueZiehungsleiste();
+    QWidget* baueTippreihen();
+    QWidget* baueBefehle();
+
+    std::array<std::array<QLineEdit*, 7>, Reihen> m_felder{};
+    std::array<QLineEdit*, Reihen> m_treffer{};
+    std::array<QLineEdit*, Reihen> m_quersumme{};
+    std::array<QLabel*, Reihen> m_labels{};
+};

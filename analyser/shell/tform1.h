@@ -1,0 +1,114 @@
+#pragma once
+
+#include "analyser/history/taktuelleziehung.h"
+#include "analyser/history/tziehungsarchiv.h"
+#include "analyser/history/wochentagsfilter.h"
+#include "analyser/shell/teinstellungen.h"
+
+#include <QDate>
+#include <QHash>
+#include <QMainWindow>
+
+class BerechnungSeite;
+class DatenbankSeite;
+class DiagrammSeite;
+class InternetSeite;
+class LottotippSeite;
+class QLabel;
+class QMenu;
+class QTabWidget;
+
+// The analyser's main window. It owns the state the commands share: the
+// current draw, the evaluation period, the tip rows (on the "Lottotipp"
+// page), PruefungAktiv and the stored settings. The commands themselves live
+// in the subsystem folders and reach the controls by their object names.
+class TForm1 : public QMainWindow {
+    Q_OBJECT
+public:
+    static constexpr int DesignBreite = 604;
+    static constexpr int DesignHoehe = 474;
+
+    explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    static QString titel();
+
+    // Shared state.
+    const QString& programmverzeichnis() const { return m_programmverzeichnis; }
+    QString historiendatei() const { return m_programmverzeichnis + m_historienname; }
+    TZiehungsArchiv archiv() const { return TZiehungsArchiv(historiendatei()); }
+    QString sounddatei() const { return m_programmverzeichnis + m_soundname; }
+    TAktuelleZiehung& aktuelleZiehung() { return m_aktuell; }
+    TEinstellungenZustand& zustand() { return m_zustand; }
+    bool PruefungAktiv = false;
+    int maxBerechnungslaeufe() const { return m_maxLaeufe; }
+    void setMaxBerechnungslaeufe(int laeufe) { m_maxLaeufe = laeufe; }
+
+    // The evaluation period: start date on the chart page, end date on the
+    // "Datenbank" page, and the weekday boxes.
+    QDate startDatum() const;
+    QDate endDatum() const;
+    Wochentagsfilter wochentagsfilter() const;
+
+    // Pages.
+    QTabWidget* seiten() const { return m_seiten; }
+    LottotippSeite* lottotippSeite() const { return m_lottotipp; }
+    BerechnungSeite* berechnungSeite() const { return m_berechnung; }
+    DiagrammSeite* diagrammSeite() const { return m_diagramm; }
+    DatenbankSeite* datenbankSeite() const { return m_datenbank; }
+    InternetSeite* internetSeite() const { return m_internet; }
+    QMenu* spracheMenu() const { return m_spracheMenu; }
+    void zeigeDiagrammSeite();
+
+    void setStatusText(int panel, const QString& text);  // panel 0 or 1
+    QString statusText(int panel) const;
+
+    // Shows a draw: the draw text on the "Datenbank" page, its copy in the
+    // draw bar, "QS: " with the cross sum; the end-date picker follows.
+    void ZiehungAnzeigen(const TZiehung& ziehung, int blankeNachDatum = 2);
+
+    // The link addresses, read from the settings (group "Adressen").
+    QString adresse(const QString& name) const;
+
+signals:
+    // Emitted at the end of the start-up sequence, before the first draw is
+    // shown; commands that must take part in start-up connect to it.
+    void gestartet();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void baueMenue();
+    void baueStatusleiste();
+    void verbindeKopplungen();
+    void verbindeLinks();
+    void hinweiseVerbinden();
+    void skaliereSchrift(double faktor);
+    void startup();
+    void bewertungBeimStart();
+    void losnummerAnzeigen();
+
+    QString m_programmverzeichnis;
+    QString m_historienname = QStringLiteral("ZahlenTir7.dat");
+    QString m_soundname = QStringLiteral("yippee.wav");
+    int m_maxLaeufe = 100000;
+    TAktuelleZiehung m_aktuell;
+    TEinstellungenZustand m_zustand;
+    bool m_gestartet = false;
+    int m_merkHoehe = 0;
+    int m_startHoehe = 0;
+    QHash<QWidget*, qreal> m_grundSchrift;
+
+    QTabWidget* m_seiten = nullptr;
+    LottotippSeite* m_lottotipp = nullptr;
+    BerechnungSeite* m_berechnung = nullptr;
+    DiagrammSeite* m_diagramm = nullptr;
+    DatenbankSeite* m_datenbank = nullptr;
+    InternetSeite* m_internet = nullptr;
+    QMenu* m_spracheMenu = nullptr;
+    QLabel* m_status[2] = {nullptr, nullptr};
+};

@@ -1,0 +1,66 @@
+// How long a full pass over a large history takes, and how long the main
+// window needs from start to the first shown draw with that history.
+#include "analyser/history/tziehungsarchiv.h"
+#include "analyser/shell/tform1.h"
+#include "tests/support/fixtures.h"
+#include "tests/support/scripteddialogs.h"
+#include "tests/support/tempenvironment.h"
+
+#include <QApplication>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+void schreibeHistorie(const QString& pfad, int anzahl) {
+    QByteArray bytes;
+    QDate tag(1955, 10, 9);
+    for (int i = 0; i < anzahl; ++i) {
+        TZiehung z;
+        z.setTag(tag);
+        for (int p = 0; p < 7; ++p) z.Zahlen[p] = static_cast<std::uint8_t>(1 + (i * 7 + p * 11) % 49);
+        bytes += z.toRecord();
+        tag = tag.addDays(i % 2 ? 4 : 3);
+    }
+    Fixtures::writeBytes(pfad, bytes);
+}
+
+void BM_Durchlaufen(benchmark::State& state) {
+    TempEnvironment env;
+    const QString pfad = env.path(QStringLiteral("ZahlenTir7.dat"));
+    schreibeHistorie(pfad, static_cast<int>(state.range(0)));
+    TZiehungsArchiv archiv(pfad);
+    const Wochentagsfilter filter{true, false};
+    for (auto _ : state) {
+        int summe = 0;
+        archiv.Durchlaufen({QDate(1960, 1, 1), false, QDate(2100, 1, 1), &filter},
+                           [&summe](const TZiehung& z) { summe += z.Zahlen[0]; });
+        benchmark::DoNotOptimize(summe);
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_Durchlaufen)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+void BM_StartBisErsteZiehung(benchmark::State& state) {
+    TempEnvironment env;
+    ScriptedDialogs dialoge;
+    schreibeHistorie(env.path(QStringLiteral("ZahlenTir7.dat")), 10000);
+    for (auto _ : state) {
+        TForm1 form;
+        form.show();
+        QApplication::processEvents();
+        QApplication::processEvents();
+        benchmark::DoNotOptimize(form.aktuelleZiehung().position);
+    }
+}
+BENCHMARK(BM_StartBisErsteZiehung)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}

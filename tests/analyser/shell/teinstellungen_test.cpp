@@ -1,0 +1,108 @@
+#include "analyser/shell/formbau.h"
+#include "analyser/shell/teinstellungen.h"
+#include "analyser/shell/tform1.h"
+#include "common/registrykey.h"
+#include "common/tdatetime.h"
+#include "tests/support/tempenvironment.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QSpinBox>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+RegistryKey schluessel() { return RegistryKey(QStringLiteral("Valdrup"), QStringLiteral("Tirelo7")); }
+
+template <typename T>
+T* kind(const QWidget& w, const char* name) {
+    return w.findChild<T*>(QString::fromLatin1(name));
+}
+
+}  // namespace
+
+TEST(TEinstellungen, RoundTripKeepsEveryFamily) {
+    TempEnvironment env;
+    {
+        TForm1 form;
+        kind<QCheckBox>(form, "CheckBox1")->setChecked(true);
+        kind<QCheckBox>(form, "CheckBox3")->setChecked(false);
+        kind<QSpinBox>(form, "UpDown7")->setValue(1234);
+        kind<QLineEdit>(form, "Edit101")->setText(QStringLiteral("17"));
+        kind<QLineEdit>(form, "ProxyHostEdit")->setText(QStringLiteral("proxy.lan"));
+        kind<QLineEdit>(form, "ProxyPortEdit")->setText(QStringLiteral("3128"));
+        kind<QDateEdit>(form, "DateTimePicker2")->setDate(QDate(2015, 3, 7));
+        TEinstellungenZustand zustand{9, QStringLiteral("1234567"), 1, 0};
+        ASSERT_TRUE(TEinstellungen::EinstellungenSpeichern(&form, zustand));
+    }
+    const auto key = schluessel();
+    EXPECT_EQ(key.readInteger(QStringLiteral("Sprache")).value, 9);
+    EXPECT_EQ(key.readInteger(QStringLiteral("Chekcbox1")).value, 1);
+    EXPECT_EQ(key.readInteger(QStringLiteral("Chekcbox3")).value, 0);
+    EXPECT_FALSE(key.contains(QStringLiteral("Chekcbox21")));
+    EXPECT_EQ(key.readBinary(QStringLiteral("DateTimePicker2")).value,
+              TDateTime::toBytes(TDateTime::fromDate(QDate(2015, 3, 7))));
+
+    TForm1 form;
+    TEinstellungenZustand zustand;
+    TEinstellungen::EinstellungenLaden(&form, zustand);
+    EXPECT_EQ(zustand.sprache, 9);
+    EXPECT_EQ(zustand.losnummer, QStringLiteral("1234567"));
+    EXPECT_EQ(zustand.spiel77Ja, 1);
+    EXPECT_TRUE(kind<QCheckBox>(form, "CheckBox1")->isChecked());
+    EXPECT_FALSE(kind<QCheckBox>(form, "CheckBox3")->isChecked());
+    EXPECT_EQ(kind<QSpinBox>(form, "UpDown7")->value(), 1234);
+    EXPECT_EQ(kind<QLineEdit>(form, "Edit101")->text(), QStringLiteral("17"));
+    EXPECT_EQ(kind<QLineEdit>(form, "ProxyPortEdit")->text(), QStringLiteral("3128"));
+    EXPECT_EQ(kind<QDateEdit>(form, "DateTimePicker2")->date(), QDate(2015, 3, 7));
+}
+
+TEST(TEinstellungen, AWrongTypeEndsItsGroupOnly) {
+    TempEnvironment env;
+    {
+        auto key = schluessel();
+        key.writeInteger(QStringLiteral("Chekcbox1"), 1);
+        key.writeString(QStringLiteral("Chekcbox2"), QStringLiteral("ja"));  // ends group 1
+        key.writeInteger(QStringLiteral("Chekcbox6"), 1);
+        key.writeInteger(QStringLiteral("RadioGroup2"), 1);  // outside any group
+        key.writeInteger(QStringLiteral("UpDown1"), 60);
+        key.writeString(QStringLiteral("UpDown2"), QStringLiteral("viel"));  // ends group 2
+        key.writeInteger(QStringLiteral("UpDown3"), 4);
+        key.writeString(QStringLiteral("Edit1"), QStringLiteral("9"));
+        key.writeBinary(QStringLiteral("ProxyHostEdit"), QByteArray("x"));  // ends the proxy pair
+        key.writeString(QStringLiteral("ProxyPortEdit"), QStringLiteral("8080"));
+        key.writeString(QStringLiteral("DateTimePicker2"), QStringLiteral("heute"));
+        key.writeString(QStringLiteral("Losnummer"), QStringLiteral("42"));
+        key.sync();
+    }
+    TForm1 form;
+    TEinstellungenZustand zustand;
+    TEinstellungen::EinstellungenLaden(&form, zustand);
+    EXPECT_TRUE(kind<QCheckBox>(form, "CheckBox1")->isChecked());
+    EXPECT_FALSE(kind<QCheckBox>(form, "CheckBox6")->isChecked());
+    EXPECT_EQ(Formbau::radioIndex(kind<QGroupBox>(form, "RadioGroup2")), 1);
+    EXPECT_EQ(kind<QSpinBox>(form, "UpDown1")->value(), 60);
+    EXPECT_EQ(kind<QSpinBox>(form, "UpDown3")->value(), 2);
+    EXPECT_EQ(kind<QLineEdit>(form, "Edit1")->text(), QString());
+    EXPECT_EQ(kind<QLineEdit>(form, "ProxyPortEdit")->text(), QStringLiteral("80"));
+    EXPECT_EQ(kind<QDateEdit>(form, "DateTimePicker2")->date(), QDate(2011, 5, 22));
+    EXPECT_EQ(zustand.losnummer, QStringLiteral("42"));
+}
+
+TEST(TEinstellungen, BothWeekdayBoxesClearedMeansBothChecked) {
+    TempEnvironment env;
+    {
+        auto key = schluessel();
+        key.writeBool(QStringLiteral("Chekcbox16"), false);
+        key.writeBool(QStringLiteral("Chekcbox17"), false);
+        key.sync();
+    }
+    TForm1 form;
+    TEinstellungenZustand zustand;
+    TEinstellungen::EinstellungenLaden(&form, zustand);
+    EXPECT_TRUE(form.wochentagsfilter().samstag);
+    EXPECT_TRUE(form.wochentagsfilter().mittwoch);
+}

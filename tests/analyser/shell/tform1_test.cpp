@@ -1,0 +1,183 @@
+#include "analyser/shell/datenbankseite.h"
+#include "analyser/shell/diagrammseite.h"
+#include "analyser/shell/lottotippseite.h"
+#include "analyser/shell/tform1.h"
+#include "common/registrykey.h"
+#include "common/tdatetime.h"
+#include "tests/support/fixtures.h"
+#include "tests/support/scripteddialogs.h"
+#include "tests/support/tempenvironment.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+template <typename T>
+T* kind(const QWidget& w, const char* name) {
+    auto* c = w.findChild<T*>(QString::fromLatin1(name));
+    EXPECT_NE(c, nullptr) << name;
+    return c;
+}
+
+// Shows the window and lets the queued start-up run.
+void starten(TForm1& form) {
+    form.show();
+    QApplication::processEvents();
+    QApplication::processEvents();
+}
+
+RegistryKey schluessel() { return RegistryKey(QStringLiteral("Valdrup"), QStringLiteral("Tirelo7")); }
+
+}  // namespace
+
+TEST(TForm1, FirstStartShowsDefaultsAndCreatesTheHistory) {
+    TempEnvironment env;
+    ScriptedDialogs dialoge;
+    TForm1 form;
+    starten(form);
+
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("Valdrups Zahlorak Tirelo 7/49") + QString(43, u' ') +
+                                      QStringLiteral("Version 1.3"));
+    EXPECT_EQ(dialoge.messages, QStringList{QStringLiteral("Lesen Sie zuerst die Daten der Ziehungen ein")});
+    EXPECT_TRUE(QFile::exists(env.path(QStringLiteral("ZahlenTir7.dat"))));
+    EXPECT_EQ(QFile(env.path(QStringLiteral("ZahlenTir7.dat"))).size(), 0);
+    EXPECT_EQ(form.startDatum(), QDate(2011, 5, 22));
+    EXPECT_EQ(form.endDatum(), QDate::currentDate());
+    EXPECT_EQ(kind<QLineEdit>(form, "ProxyPortEdit")->text(), QStringLiteral("80"));
+    EXPECT_EQ(kind<QLabel>(form, "LosnummerLabel")->text(), QStringLiteral("Scheinnummer?"));
+    EXPECT_TRUE(form.PruefungAktiv);
+    EXPECT_EQ(form.maxBerechnungslaeufe(), 50000);
+
+    const QStringList seiten = {"Lottotipp", "Berechnung", "Diagramm", "Datenbank", "Internet-Optionen"};
+    ASSERT_EQ(form.seiten()->count(), seiten.size());
+    for (int i = 0; i < seiten.size(); ++i) EXPECT_EQ(form.seiten()->tabText(i), seiten[i]);
+
+    // Every control of the settings tables exists with its default.
+    for (int nr = 1; nr <= 35; ++nr) {
+        if (nr == 21) continue;
+        auto* box = form.findChild<QCheckBox*>(QStringLiteral("CheckBox%1").arg(nr));
+        ASSERT_NE(box, nullptr) << nr;
+        EXPECT_EQ(box->isChecked(), TEinstellungen::checkBoxStandard(nr)) << nr;
+    }
+    const int standard[22] = {0, 50, 250, 2, 0, 1, 5, 50, 6, 0, 2, 2, 30, 30, 20, 2, 2, 3, 10, 1, 4, 100};
+    for (int nr = 1; nr <= 21; ++nr) {
+        auto* spin = form.findChild<QSpinBox*>(QStringLiteral("UpDown%1").arg(nr));
+        ASSERT_NE(spin, nullptr) << nr;
+        EXPECT_EQ(spin->value(), standard[nr]) << nr;
+    }
+    for (const QString& name : TEinstellungen::editNamen()) {
+        auto* edit = form.findChild<QLineEdit*>(name);
+        ASSERT_NE(edit, nullptr) << name.toStdString();
+        EXPECT_EQ(edit->text(), name == QLatin1String("Edit36") ? QStringLiteral("5") : QString());
+    }
+    EXPECT_EQ(LottotippSeite::feldnamen(6).first(), QStringLiteral("Edit42"));
+    EXPECT_EQ(LottotippSeite::feldnamen(12).last(), QStringLiteral("Edit107"));
+}
+
+TEST(TForm1, StartShowsTheLatestDrawAndClosingStoresTheSettings) {
+    TempEnvironment env;
+    ScriptedDialogs dialoge;
+    Fixtures::writeHistory(env.path(QStringLiteral("ZahlenTir7.dat")),
+                           {{QDate(2024, 1, 6), {1, 2, 3, 4, 5, 6, 7}},
+                            {QDate(2024, 1, 10), {40, 3, 17, 8, 25, 1, 12}}});
+    {
+        auto key = schluessel();
+        key.writeInteger(QStringLiteral("Sprache"), 9);
+        key.writeString(QStringLiteral("Losnummer"), QStringLiteral("0815"));
+        // Within the last seven days: falls back to the minimum at start.
+        key.writeBinary(QStringLiteral("DateTimePicker2"),
+                        TDateTime::toBytes(TDateTime::fromDate(QDate::currentDate().addDays(-2))));
+        key.sync();
+    }
+    {
+        TForm1 form;
+        starten(form);
+        EXPECT_TRUE(dialoge.messages.isEmpty());
+        EXPECT_EQ(form.aktuelleZiehung().position, 1);
+        EXPECT_EQ(kind<QLabel>(form, "QSLabel")->text(), QStringLiteral("QS: 106"));
+        EXPECT_TRUE(kind<QLabel>(form, "ZiehungLabel")->text().endsWith(
+            QStringLiteral("10.01.24    40  3  17  8  25  1  12")));
+        EXPECT_EQ(kind<QLabel>(form, "ZiehungsleisteLabel")->text(), kind<QLabel>(form, "ZiehungLabel")->text());
+        EXPECT_EQ(form.endDatum(), QDate(2024, 1, 10));
+        EXPECT_EQ(form.startDatum(), QDate(2011, 5, 22));
+        EXPECT_EQ(kind<QLabel>(form, "LosnummerLabel")->text(), QStringLiteral("Schein Nr : 0815"));
+        kind<QCheckBox>(form, "CheckBox2")->setChecked(true);
+        form.close();
+    }
+    const auto key = schluessel();
+    EXPECT_EQ(key.readInteger(QStringLiteral("Sprache")).value, 9);
+    EXPECT_EQ(key.readInteger(QStringLiteral("Chekcbox2")).value, 1);
+    EXPECT_EQ(key.readString(QStringLiteral("Losnummer")).value, QStringLiteral("0815"));
+}
+
+TEST(TForm1, CoupledUpDownsLimitEachOtherOnClick) {
+    TempEnvironment env;
+    ScriptedDialogs dialoge;
+    TForm1 form;
+    starten(form);
+    auto* u15 = kind<QSpinBox>(form, "UpDown15");
+    auto* u16 = kind<QSpinBox>(form, "UpDown16");
+    u16->setValue(4);
+    QTest::mouseClick(u15, Qt::LeftButton);
+    EXPECT_EQ(u15->maximum(), 2);
+    u15->stepBy(5);
+    EXPECT_EQ(u15->value(), 2);
+
+    auto* u3 = kind<QSpinBox>(form, "UpDown3");
+    auto* u9 = kind<QSpinBox>(form, "UpDown9");
+    u9->setValue(1);
+    QTest::mouseClick(u9, Qt::LeftButton);
+    EXPECT_EQ(u3->minimum(), 1);
+    QTest::mousePress(u3, Qt::LeftButton);
+    EXPECT_EQ(u9->maximum(), 2);
+    QTest::mouseRelease(u3, Qt::LeftButton);
+}
+
+TEST(TForm1, OnlyHeightChangesScaleTheFonts) {
+    TempEnvironment env;
+    ScriptedDialogs dialoge;
+    TForm1 form;
+    starten(form);
+    auto* label = kind<QLabel>(form, "TippLabel1");
+    const qreal grund = label->font().pointSizeF();
+    form.resize(form.width() + 200, form.height());
+    QApplication::processEvents();
+    EXPECT_EQ(label->font().pointSizeF(), grund);
+    form.resize(form.width(), form.height() * 3 / 2);
+    QApplication::processEvents();
+    EXPECT_NEAR(label->font().pointSizeF(), grund * 1.5, 0.2);
+}
+
+TEST(TForm1, HintsShowInTheSecondStatusPanel) {
+    TempEnvironment env;
+    ScriptedDialogs dialoge;
+    TForm1 form;
+    starten(form);
+    auto* label = kind<QLabel>(form, "TippLabel3");
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(label, &enter);
+    EXPECT_EQ(form.statusText(1), QStringLiteral("Ist \"Tipp\" rot, wird diese Reihe nicht neu berechnet!"));
+}
+
+TEST(TForm1, EveryControlHasAnAccessibleName) {
+    TempEnvironment env;
+    TForm1 form;
+    for (auto* w : form.findChildren<QWidget*>()) {
+        const bool steuerung = qobject_cast<QAbstractButton*>(w) || qobject_cast<QLineEdit*>(w) ||
+                               qobject_cast<QAbstractSpinBox*>(w);
+        if (!steuerung || w->objectName().startsWith(QLatin1String("qt_"))) continue;
+        if (w->parentWidget() && qobject_cast<QAbstractSpinBox*>(w->parentWidget())) continue;
+        EXPECT_FALSE(w->accessibleName().isEmpty()) << w->objectName().toStdString();
+    }
+}
