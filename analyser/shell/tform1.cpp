@@ -1,6 +1,6 @@
 #include "analyser/shell/tform1.h"
 
-#include "analyser/history/ziehungszeile.h"
+#include "analyser/evaluation/ziehungszeile.h"
 #include "analyser/shell/berechnungseite.h"
 #include "analyser/shell/datenbankseite.h"
 #include "analyser/shell/diagrammseite.h"
@@ -161,7 +161,7 @@ void TForm1::ZiehungAnzeigen(const TZiehung& ziehung, int blankeNachDatum) {
     const QString zeile = Ziehungszeile(ziehung, blankeNachDatum);
     m_datenbank->ziehungstext()->setText(zeile);
     kind<QLabel>(this, "ZiehungsleisteLabel")->setText(zeile);
-    kind<QLabel>(this, "QSLabel")->setText(QStringLiteral("QS: %1").arg(ziehung.quersumme()));
+    kind<QLabel>(this, "QSLabel")->setText(Quersummentext(ziehung));
     QDateEdit* ende = m_datenbank->endDatum();
     if (ziehung.tag() >= ende->minimumDate()) ende->setDate(ziehung.tag());
 }
