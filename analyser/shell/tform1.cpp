@@ -302,12 +302,19 @@ void TForm1::startup() {
     hinweiseVerbinden();
     emit gestartet();
     // 13.
-    bewertungBeimStart();
+    BewertungZumDatum(endDatum());
 }
 
-// Shows the first draw on or after the end date, which at start is the
-// latest draw; a missing history file is created empty.
-void TForm1::bewertungBeimStart() {
+int TForm1::Komplettcheck() { return m_komplettcheck ? m_komplettcheck() : 0; }
+
+void TForm1::BewertungZumDatum(const QDate& tag) {
+    if (m_bewertung) m_bewertung(tag);
+    else zeigeZiehungZumDatum(tag);
+}
+
+// Shows the first draw on or after the day (at start the latest draw); a
+// missing history file is created empty.
+void TForm1::zeigeZiehungZumDatum(const QDate& tag) {
     TZiehungsArchiv historie = archiv();
     if (!historie.Vorhanden()) {
         DialogService::current().showMessage(QStringLiteral("Lesen Sie zuerst die Daten der Ziehungen ein"));
@@ -315,7 +322,7 @@ void TForm1::bewertungBeimStart() {
         if (!angelegt) DialogService::current().showMessage(angelegt.error);
         return;
     }
-    const auto fund = historie.ErsteZiehungAb(endDatum());
+    const auto fund = historie.ErsteZiehungAb(tag);
     if (!fund) {
         DialogService::current().showMessage(fund.error);
         return;

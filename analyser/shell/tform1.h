@@ -9,6 +9,8 @@
 #include <QHash>
 #include <QMainWindow>
 
+#include <functional>
+
 class BerechnungSeite;
 class DatenbankSeite;
 class DiagrammSeite;
@@ -67,6 +69,18 @@ public:
     // draw bar, "QS: " with the cross sum; the end-date picker follows.
     void ZiehungAnzeigen(const TZiehung& ziehung, int blankeNachDatum = 2);
 
+    // The tip check, reached through one entry point each so that every
+    // command (navigation, entry, clearing, the generator) calls the same
+    // thing. The tip check registers its operations here when it is wired;
+    // until then Komplettcheck does nothing and BewertungZumDatum only shows
+    // the draw.
+    void setKomplettcheck(std::function<int()> pruefung) { m_komplettcheck = std::move(pruefung); }
+    void setBewertungZumDatum(std::function<void(const QDate&)> bewertung) {
+        m_bewertung = std::move(bewertung);
+    }
+    int Komplettcheck();
+    void BewertungZumDatum(const QDate& tag);
+
     // The link addresses, read from the settings (group "Adressen").
     QString adresse(const QString& name) const;
 
@@ -89,7 +103,7 @@ private:
     void hinweiseVerbinden();
     void skaliereSchrift(double faktor);
     void startup();
-    void bewertungBeimStart();
+    void zeigeZiehungZumDatum(const QDate& tag);
     void losnummerAnzeigen();
 
     QString m_programmverzeichnis;
@@ -111,4 +125,6 @@ private:
     InternetSeite* m_internet = nullptr;
     QMenu* m_spracheMenu = nullptr;
     QLabel* m_status[2] = {nullptr, nullptr};
+    std::function<int()> m_komplettcheck;
+    std::function<void(const QDate&)> m_bewertung;
 };
