@@ -2,6 +2,7 @@
 // window needs from start to the first shown draw with that history.
 #include "analyser/history/tziehungsarchiv.h"
 #include "analyser/shell/tform1.h"
+#include "analyser/shell/verdrahtung.h"
 #include "tests/support/fixtures.h"
 #include "tests/support/scripteddialogs.h"
 #include "tests/support/tempenvironment.h"
@@ -47,6 +48,7 @@ void BM_StartBisErsteZiehung(benchmark::State& state) {
     schreibeHistorie(env.path(QStringLiteral("ZahlenTir7.dat")), 10000);
     for (auto _ : state) {
         TForm1 form;
+        verdrahten(form);
         form.show();
         QApplication::processEvents();
         QApplication::processEvents();

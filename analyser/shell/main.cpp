@@ -1,4 +1,5 @@
 #include "analyser/shell/tform1.h"
+#include "analyser/shell/verdrahtung.h"
 
 #include <QApplication>
 
@@ -9,6 +10,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationDisplayName(QStringLiteral("Valdrups Zahlorak Tirelo"));
 
     TForm1 form;
+    verdrahten(form);
     form.show();
     return app.exec();
 }

@@ -3,6 +3,7 @@
 // to a window can be looked at without a display.
 #include "analyser/shell/berechnungseite.h"
 #include "analyser/shell/tform1.h"
+#include "analyser/shell/verdrahtung.h"
 
 #include <QApplication>
 #include <QDir>
@@ -14,6 +15,7 @@ int main(int argc, char** argv) {
     const QString ziel = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("/tmp/tirelo7-pages");
     QDir().mkpath(ziel);
     TForm1 form;
+    verdrahten(form);
     if (argc > 2) form.resize(QString::fromLatin1(argv[2]).toInt(), QString::fromLatin1(argv[3]).toInt());
     form.show();
     QTimer::singleShot(300, [&] {

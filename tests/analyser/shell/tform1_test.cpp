@@ -2,6 +2,7 @@
 #include "analyser/shell/diagrammseite.h"
 #include "analyser/shell/lottotippseite.h"
 #include "analyser/shell/tform1.h"
+#include "analyser/shell/verdrahtung.h"
 #include "common/registrykey.h"
 #include "common/tdatetime.h"
 #include "tests/support/fixtures.h"
@@ -30,8 +31,10 @@ T* kind(const QWidget& w, const char* name) {
     return c;
 }
 
-// Shows the window and lets the queued start-up run.
+// Wires the window as the program does, shows it and lets the queued
+// start-up run.
 void starten(TForm1& form) {
+    verdrahten(form);
     form.show();
     QApplication::processEvents();
     QApplication::processEvents();
