@@ -1,0 +1,624 @@
+#include "automaton/script/tscriptinterpreter.h"
+
+#include "automaton/script/skriptschlange.h"
+#include "automaton/script/tbrowseransicht.h"
+#include "automaton/script/teingabe.h"
+#include "automaton/script/tickfehler.h"
+#include "automaton/script/tscriptzustand.h"
+#include "automaton/script/virtualkeys.h"
+#include "automaton/script/zahltext.h"
+#include "common/clock.h"
+#include "common/dialogservice.h"
+#include "common/textfile.h"
+
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+
+namespace {
+
+const QString kTestDatei = QStringLiteral("Test.vks");
+const QString kFehlerInTimerfunktion = QStringLiteral("Fehler in Timerfunktion!");
+
+// Blanks and control characters, as script lines are trimmed.
+QString trimmed(const QString& text) {
+    qsizetype start = 0;
+    qsizetype end = text.size();
+    while (start < end && text.at(start).unicode() <= 0x20) ++start;
+    while (end > start && text.at(end - 1).unicode() <= 0x20) --end;
+    return text.mid(start, end - start);
+}
+
+QString nachErstem(const QString& zeile, QChar zeichen) {
+    const qsizetype p = zeile.indexOf(zeichen);
+    return p < 0 ? QString() : zeile.mid(p + 1);
+}
+
+QString ersetzeErstes(const QString& text, const QString& platzhalter, const QString& wert) {
+    const qsizetype p = text.indexOf(platzhalter);
+    if (p < 0) return text;
+    return text.left(p) + wert + text.mid(p + platzhalter.size());
+}
+
+}  // namespace
+
+TScriptInterpreter::TScriptInterpreter(TScriptZustand& zustand, TBrowserAnsicht& ansicht,
+                                       TEingabe& eingabe, Clock& clock, QObject* parent)
+    : QObject(parent),
+      m_zustand(zustand),
+      m_ansicht(ansicht),
+      m_eingabe(eingabe),
+      m_clock(clock),
+      m_elementAdressierung(zustand, ansicht),
+      m_seitensuche(zustand, ansicht, [this](const QString& name) { emit variableGeaendert(name); }) {
+    m_timer.setSingleShot(false);
+    m_timer.setInterval(m_zustand.Tempo);
+    connect(&m_timer, &QTimer::timeout, this, &TScriptInterpreter::Tick);
+    baueRegeln();
+}
+
+TScriptInterpreter::~TScriptInterpreter() = default;
+
+QString TScriptInterpreter::zahlText(double value) { return ZahlText::format(value); }
+
+QString TScriptInterpreter::testDatei() const {
+    const QDir ordner(m_testOrdner.isEmpty() ? QDir::currentPath() : m_testOrdner);
+    return ordner.filePath(kTestDatei);
+}
+
+Skriptschlange& TScriptInterpreter::schlange() { return m_ansicht.skriptschlange(); }
+
+void TScriptInterpreter::entferneKopf() { schlange().removeLine(0); }
+
+void TScriptInterpreter::starteTimer(int intervall) {
+    m_timer.setInterval(intervall);
+    m_timer.start();
+}
+
+void TScriptInterpreter::testmeldung(const QString& text) {
+    if (m_zustand.Testmodus) DialogService::current().showMessage(text);
+}
+
+// --- starting and stopping ---------------------------------------------------
+
+bool TScriptInterpreter::starteDatei(const QString& pfad, StartArt art) {
+    const auto zeilen = TextFile::readLines(pfad);
+    if (!zeilen) {
+        DialogService::current().showMessage(zeilen.error);
+        return false;
+    }
+    schlange().setLines(zeilen.value);
+    m_ansicht.setScriptEditorVisible(true);
+    m_zustand.LetzteAktion = m_clock.now();
+    if (art == StartArt::Kommandozeile) {
+        m_zustand.Referenzpunkt.setX(TScriptZustand::kReferenzNeu);
+    } else {
+        m_zustand.Referenzpunkt = m_eingabe.cursorPosition();
+    }
+    m_letzteSkriptdatei = pfad;
+    m_laeuft = true;
+    m_ansicht.setExecuteEnabled(false);
+
+    const QFileInfo datei(pfad);
+    if (art == StartArt::DateiLaufen) {
+        m_ansicht.setWindowCaption(datei.completeBaseName() + QStringLiteral(" +++ ") + m_zustand.Domain);
+        m_ansicht.setTestButtonCaption(QStringLiteral("STOPP"));
+        m_timer.start();
+    } else {
+        m_ansicht.setStatusPanel(QStringLiteral("Script ") + datei.absoluteFilePath() +
+                                 QStringLiteral(" gestartet"));
+        m_ansicht.setWindowCaption(datei.fileName() + QStringLiteral(" +++ ") + m_zustand.Domain);
+        starteTimer(kErsterTickNachStart);
+    }
+    return true;
+}
+
+bool TScriptInterpreter::starteTest() {
+    const IoResult gespeichert = TextFile::writeLines(testDatei(), schlange().lines());
+    if (!gespeichert) {
+        DialogService::current().showMessage(gespeichert.error);
+        return false;
+    }
+    m_ansicht.setStatusPanel(QStringLiteral("Script nach Test.vks gespeichert"));
+    m_ansicht.setStatusPanel(QStringLiteral("Test gestartet"));
+    m_zustand.LetzteAktion = m_clock.now();
+    m_zustand.Referenzpunkt.setX(TScriptZustand::kReferenzNeu);
+    m_laeuft = true;
+    m_ansicht.setExecuteEnabled(false);
+    m_ansicht.setTestButtonCaption(QStringLiteral("STOPP"));
+    starteTimer(m_zustand.Tempo);
+    return true;
+}
+
+void TScriptInterpreter::stoppe() {
+    m_timer.stop();
+    m_laeuft = false;
+    m_ansicht.setTestButtonCaption(QStringLiteral("TEST"));
+    m_ansicht.setExecuteEnabled(true);
+    const QString datei = testDatei();
+    if (QFileInfo::exists(datei)) {
+        const auto zeilen = TextFile::readLines(datei);
+        if (zeilen) schlange().setLines(zeilen.value);
+        else DialogService::current().showMessage(zeilen.error);
+    }
+}
+
+void TScriptInterpreter::testKnopf() {
+    if (m_laeuft) stoppe();
+    else starteTest();
+}
+
+void TScriptInterpreter::fortsetzen() {
+    if (!m_laeuft) {
+        m_timer.stop();
+    } else if (!m_timer.isActive()) {
+        m_timer.start();
+    }
+}
+
+void TScriptInterpreter::anhalten() { m_timer.stop(); }
+
+void TScriptInterpreter::elementAnMausAnfordern() {
+    m_elementAnfrage = true;
+    starteTimer(2000);
+}
+
+// --- the tick ----------------------------------------------------------------
+
+void TScriptInterpreter::Tick() {
+    if (m_zustand.Beschaeftigt) return;
+    m_zustand.Beschaeftigt = true;
+    m_timer.stop();
+    m_timer.setInterval(m_zustand.Tempo);
+
+    bool weiter = true;
+    try {
+        weiter = tickSchritte();
+    } catch (const std::exception&) {
+        m_ansicht.setStatusBarError(kFehlerInTimerfunktion);
+        weiter = true;
+    }
+
+    m_zustand.Beschaeftigt = false;
+    if (weiter && m_laeuft) m_timer.start();
+}
+
+bool TScriptInterpreter::tickSchritte() {
+    if (m_elementAnfrage) {
+        m_elementAnfrage = false;
+        m_ansicht.showElementAtMouse();
+        return true;
+    }
+
+    // The user moving the mouse aborts the run.
+    const QPoint maus = m_eingabe.cursorPosition();
+    if (m_zustand.Referenzpunkt.x() == TScriptZustand::kReferenzNeu) m_zustand.Referenzpunkt = maus;
+    if (maus != m_zustand.Referenzpunkt && m_ansicht.mausabbruch()) {
+        schlange().clear();
+        m_ansicht.setStatusPanel(QStringLiteral("Abbruch durch Benutzer"));
+    }
+
+    m_ansicht.setTestButtonCaption(QStringLiteral("STOPP"));
+
+    if (schlange().isEmpty()) {
+        Laufende();
+        return false;
+    }
+
+    QString zeile = trimmed(schlange().line(0));
+    if (versuche(m_gruppeA, zeile)) return true;
+
+    zeile = platzhalterErsetzen(zeile);
+    if (versuche(m_gruppeB, zeile)) return true;
+
+    if (istNavigation(zeile)) {
+        navigation(zeile);
+        return !m_zustand.Bereit;
+    }
+
+    if (!m_ansicht.hasDocument()) {
+        m_ansicht.setStatusPanel(
+            QStringLiteral("Laden Sie zuerst ein Seite oder verwenden Sie ein anderes Script"));
+    } else {
+        if (auto dokument = m_ansicht.document()) m_zustand.Domain = dokument->domain();
+        if (versuche(m_gruppeD, zeile)) return true;
+    }
+
+    // A line with a semicolon is a click line; anything else is not
+    // recognised and waits at the head of the queue.
+    if (zeile.contains(QLatin1Char(';'))) klickzeile(zeile);
+    return true;
+}
+
+void TScriptInterpreter::Laufende() {
+    m_timer.stop();
+    m_laeuft = false;
+    m_ansicht.setExecuteEnabled(true);
+    m_ansicht.setTestButtonCaption(QStringLiteral("TEST"));
+    m_ansicht.setWindowCaption(m_zustand.Domain);
+    if (m_zustand.AmEndeBeenden) m_ansicht.closeProgram();
+}
+
+bool TScriptInterpreter::versuche(const std::vector<Regel>& gruppe, const QString& zeile) {
+    for (const Regel& regel : gruppe) {
+        bool passt = false;
+        switch (regel.vergleich) {
+        case Vergleich::BeginntMit: passt = zeile.startsWith(regel.wort); break;
+        case Vergleich::Enthaelt: passt = zeile.contains(regel.wort); break;
+        case Vergleich::GanzeZeile: passt = zeile == regel.wort; break;
+        case Vergleich::EnthaeltGross: passt = zeile.toUpper().contains(regel.wort); break;
+        }
+        if (passt) {
+            regel.ausfuehren(zeile);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool TScriptInterpreter::istNavigation(const QString& zeile) const {
+    const QString gross = zeile.toUpper();
+    for (const char* kennung : {"TPS:/", "TP:/", "WWW."}) {
+        const qsizetype p = gross.indexOf(QLatin1String(kennung));
+        if (p >= 0 && p < 6) return true;
+    }
+    return false;
+}
+
+QString TScriptInterpreter::platzhalterErsetzen(QString zeile) {
+    zeile = ersetzeErstes(zeile, QStringLiteral("[NETVERSION]"), QString::number(m_zustand.NetVersion));
+    zeile = ersetzeErstes(zeile, QStringLiteral("[TEXT1]"), m_zustand.TEXT1);
+    zeile = ersetzeErstes(zeile, QStringLiteral("[TEXT2]"), m_zustand.TEXT2);
+    zeile = ersetzeErstes(zeile, QStringLiteral("[ZAHL1]"), zahlText(m_zustand.ZAHL1));
+    zeile = ersetzeErstes(zeile, QStringLiteral("[ZAHL2]"), zahlText(m_zustand.ZAHL2));
+
+    // Bracketed placeholders with an argument up to the next ']'.
+    auto mitArgument = [&zeile](const QString& kennung, const std::function<QString(const QString&)>& wert) {
+        const qsizetype anfang = zeile.indexOf(kennung);
+        if (anfang < 0) return;
+        const qsizetype ende = zeile.indexOf(QLatin1Char(']'), anfang + kennung.size());
+        if (ende < 0) return;
+        const QString argument = zeile.mid(anfang + kennung.size(), ende - anfang - kennung.size());
+        const QString ersatz = wert(argument);
+        zeile = zeile.left(anfang) + ersatz + zeile.mid(ende + 1);
+    };
+    mitArgument(QStringLiteral("[INDEX"), [this](const QString& text) {
+        try {
+            return QString::number(m_elementAdressierung.SucheIndex(text));
+        } catch (const std::exception&) {
+            return QString();  // a failed search leaves nothing behind
+        }
+    });
+    mitArgument(QStringLiteral("[INNERTEXT"), [this](const QString& n) {
+        m_elementAdressierung.ControlSetzen(QStringLiteral("INDEX"), n, QStringLiteral("INNERTEXT"));
+        return m_zustand.Abfrageergebnis;
+    });
+    mitArgument(QStringLiteral("[OUTERTEXT"), [this](const QString& n) {
+        m_elementAdressierung.ControlSetzen(QStringLiteral("INDEX"), n, QStringLiteral("OUTERTEXT"));
+        return m_zustand.Abfrageergebnis;
+    });
+
+    const QSize ansicht = m_ansicht.viewSize();
+    zeile = ersetzeErstes(zeile, QStringLiteral("[BrowserHeight]"), QString::number(ansicht.height()));
+    zeile = ersetzeErstes(zeile, QStringLiteral("[BrowserWidth]"), QString::number(ansicht.width()));
+    zeile = ersetzeErstes(zeile, QStringLiteral("[ScriptWidth]"), QString::number(m_ansicht.scriptPanelWidth()));
+    zeile = ersetzeErstes(zeile, QStringLiteral("[ElementWidth]"), QString::number(m_ansicht.elementPanelWidth()));
+    return zeile;
+}
+
+// --- command tables ----------------------------------------------------------
+
+void TScriptInterpreter::baueRegeln() {
+    using V = Vergleich;
+    // A switch line: set the switch, remove the line.
+    auto schalter = [this](std::function<void()> setzen) {
+        return [this, setzen](const QString&) {
+            setzen();
+            entferneKopf();
+        };
+    };
+    TScriptZustand& z = m_zustand;
+    TBrowserAnsicht& a = m_ansicht;
+
+    m_gruppeA = {
+        {QStringLiteral("//"), V::BeginntMit, [this](const QString&) { entferneKopf(); }},
+        {QStringLiteral("WARTEZEIT:"), V::Enthaelt, [this](const QString& zeile) { wartezeit(zeile); }},
+        {QStringLiteral("KEINABBRUCH"), V::GanzeZeile, schalter([&a] { a.setMausabbruch(false); })},
+        {QStringLiteral("MAUSABBRUCH"), V::GanzeZeile, schalter([&a] { a.setMausabbruch(true); })},
+        {QStringLiteral("WA_MINIMIZE"), V::GanzeZeile, schalter([&a, &z] {
+             a.minimizeApplication();
+             if (z.Fernsteuerung) a.minimizeRemoteWindow();
+         })},
+        {QStringLiteral("READYON"), V::GanzeZeile, schalter([&z] { z.Bereit = true; })},
+        {QStringLiteral("READYOFF"), V::GanzeZeile, schalter([&z] { z.Bereit = false; })},
+        {QStringLiteral("PRAESENTATIONON"), V::GanzeZeile, schalter([this] { praesentation(true); })},
+        {QStringLiteral("PRAESENTATIONOFF"), V::GanzeZeile, schalter([this] { praesentation(false); })},
+        {QStringLiteral("ENTWURFON"), V::GanzeZeile, schalter([&z] { z.Entwurf = true; })},
+        {QStringLiteral("ENTWURFOFF"), V::GanzeZeile, schalter([&z] { z.Entwurf = false; })},
+        {QStringLiteral("INFRONTON"), V::GanzeZeile, schalter([&z] { z.Vordergrund = true; })},
+        {QStringLiteral("INFRONTOFF"), V::GanzeZeile, schalter([&z] { z.Vordergrund = false; })},
+        {QStringLiteral("TESTON"), V::GanzeZeile, schalter([&z] { z.Testmodus = true; })},
+        {QStringLiteral("TESTOFF"), V::GanzeZeile, schalter([&z] { z.Testmodus = false; })},
+        {QStringLiteral("MEMOON"), V::Enthaelt, schalter([&a] { a.setScriptEditorVisible(true); })},
+        {QStringLiteral("REMOTEMODEON"), V::Enthaelt, [this](const QString&) { remoteModeAn(); }},
+        {QStringLiteral("REMOTEMODEOFF"), V::Enthaelt, [this](const QString&) { remoteModeAus(); }},
+        {QStringLiteral("MEMOOFF"), V::Enthaelt, schalter([&a] { a.setScriptEditorVisible(false); })},
+        {QStringLiteral("MEMO2ON"), V::Enthaelt, schalter([&a] { a.setDataViewVisible(true); })},
+        {QStringLiteral("POPUPON"), V::Enthaelt, schalter([&a] { a.setPopupsperre(true); })},
+        {QStringLiteral("POPUPOFF"), V::Enthaelt, schalter([&a] { a.setPopupsperre(false); })},
+        {QStringLiteral("MEMO2OFF"), V::Enthaelt, schalter([&a] { a.setDataViewVisible(false); })},
+        {QStringLiteral("RIGHTBUTTONON"), V::Enthaelt, schalter([&a] { a.setRechteTaste(true); })},
+        {QStringLiteral("RIGHTBUTTONOFF"), V::Enthaelt, schalter([&a] { a.setRechteTaste(false); })},
+    };
+
+    TSeitensuche& s = m_seitensuche;
+    m_gruppeB = {
+        {QStringLiteral("SCROLLH:"), V::Enthaelt, [this](const QString& zeile) { scrollen(zeile, true); }},
+        {QStringLiteral("SCROLLV:"), V::Enthaelt, [this](const QString& zeile) { scrollen(zeile, false); }},
+        {QStringLiteral("SETSCRIPTW="), V::Enthaelt, [this](const QString& zeile) { panelBreite(zeile, true); }},
+        {QStringLiteral("SETELEMENTW="), V::Enthaelt, [this](const QString& zeile) { panelBreite(zeile, false); }},
+        {QStringLiteral("TIMERTEMPO:"), V::Enthaelt, [this](const QString& zeile) { timerTempo(zeile); }},
+        {QStringLiteral("FRAME:"), V::Enthaelt, [this](const QString& zeile) { rahmen(zeile); }},
+        {QStringLiteral("MELDUNG:"), V::Enthaelt, [this](const QString& zeile) { meldung(zeile); }},
+        {QStringLiteral("ERROR:"), V::Enthaelt, [this](const QString& zeile) { fehler(zeile); }},
+        {QStringLiteral("SAVEDATEN:"), V::Enthaelt, [this](const QString& zeile) { saveDaten(zeile); }},
+        {QStringLiteral("SAVEDATENZEILE:"), V::Enthaelt, [this](const QString& zeile) { saveDatenZeile(zeile, false); }},
+        {QStringLiteral("ADDDATENZEILE:"), V::Enthaelt, [this](const QString& zeile) { saveDatenZeile(zeile, true); }},
+        {QStringLiteral("REPLTEXT1,"), V::Enthaelt, [&s](const QString& zeile) { s.replText(zeile, 1); }},
+        {QStringLiteral("REPLTEXT2,"), V::Enthaelt, [&s](const QString& zeile) { s.replText(zeile, 2); }},
+        {QStringLiteral("SETTEXT1="), V::Enthaelt, [&s](const QString& zeile) { s.setText(zeile, 1); }},
+        {QStringLiteral("SETTEXT2="), V::Enthaelt, [&s](const QString& zeile) { s.setText(zeile, 2); }},
+        {QStringLiteral("SETZAHL1="), V::Enthaelt, [&s](const QString& zeile) { s.setZahl(zeile, 1); }},
+        {QStringLiteral("SETZAHL2="), V::Enthaelt, [&s](const QString& zeile) { s.setZahl(zeile, 2); }},
+        {QStringLiteral("QUIT"), V::GanzeZeile, [this](const QString&) { beenden(); }},
+        {QStringLiteral("BEDINGUNG:"), V::Enthaelt, [&s](const QString& zeile) { s.bedingung(zeile, false); }},
+        {QStringLiteral("BEDINGUNGTEXT:"), V::Enthaelt, [&s](const QString& zeile) { s.bedingung(zeile, true); }},
+    };
+
+    TElementAdressierung& e = m_elementAdressierung;
+    m_gruppeD = {
+        {QStringLiteral("EXECFUNC:"), V::Enthaelt, [this](const QString& zeile) { execFunc(zeile); }},
+        {QStringLiteral("INDEX:"), V::Enthaelt, [&e](const QString& zeile) { e.befehlFormular(zeile); }},
+        {QStringLiteral("INPUTBOX_T1:"), V::Enthaelt, [&s](const QString& zeile) { s.inputBox(zeile, QStringLiteral("T1")); }},
+        {QStringLiteral("INPUTBOX_T2:"), V::Enthaelt, [&s](const QString& zeile) { s.inputBox(zeile, QStringLiteral("T2")); }},
+        {QStringLiteral("INPUTBOX_Z1:"), V::Enthaelt, [&s](const QString& zeile) { s.inputBox(zeile, QStringLiteral("Z1")); }},
+        {QStringLiteral("INPUTBOX_Z2:"), V::Enthaelt, [&s](const QString& zeile) { s.inputBox(zeile, QStringLiteral("Z2")); }},
+        {QStringLiteral("EINGABE:"), V::Enthaelt, [this](const QString& zeile) { eingabe(zeile); }},
+        {QStringLiteral("EINFUEGEN:"), V::Enthaelt, [this](const QString& zeile) { einfuegen(zeile); }},
+        {QStringLiteral("FORM:"), V::Enthaelt, [&e](const QString& zeile) { e.befehlFormular(zeile); }},
+        {QStringLiteral("SUCHE:"), V::Enthaelt, [&s](const QString& zeile) { s.suche(zeile); }},
+        {QStringLiteral("SUCHEZAHL1:"), V::Enthaelt, [&s](const QString& zeile) { s.sucheZahl(zeile, 1); }},
+        {QStringLiteral("SUCHEZAHL2:"), V::Enthaelt, [&s](const QString& zeile) { s.sucheZahl(zeile, 2); }},
+        {QStringLiteral("SUCHETEXT1:"), V::Enthaelt, [&s](const QString& zeile) { s.sucheText(zeile, 1); }},
+        {QStringLiteral("SUCHETEXT2:"), V::Enthaelt, [&s](const QString& zeile) { s.sucheText(zeile, 2); }},
+        {QStringLiteral(".VKS"), V::EnthaeltGross, [this](const QString& zeile) { verketten(zeile); }},
+    };
+}
+
+// --- group A -----------------------------------------------------------------
+
+void TScriptInterpreter::wartezeit(const QString& zeile) {
+    const int rest = ZahlText::requireInt(nachErstem(zeile, QLatin1Char(':'))) - 1;
+    if (rest > 0) schlange().replaceLine(0, QStringLiteral("WARTEZEIT:") + QString::number(rest));
+    else entferneKopf();
+}
+
+void TScriptInterpreter::praesentation(bool an) {
+    const int breite = an ? 5 : 200;
+    m_ansicht.setScriptPanelWidth(breite);
+    m_ansicht.setElementPanelWidth(breite);
+    if (an) m_ansicht.setBottomBarCollapsed(true);
+    else if (m_ansicht.isBottomBarCollapsed()) m_ansicht.setBottomBarCollapsed(false);
+    m_ansicht.setMausabbruch(false);
+}
+
+void TScriptInterpreter::remoteModeAn() {
+    entferneKopf();
+    if (!m_zustand.Bereit) m_timer.stop();
+    m_zustand.Fernsteuerung = m_ansicht.startRemoteMode();
+}
+
+void TScriptInterpreter::remoteModeAus() {
+    if (m_zustand.Fernsteuerung) {
+        m_ansicht.endRemoteMode();
+        m_zustand.Fernsteuerung = false;
+    }
+    entferneKopf();
+}
+
+// --- group B -----------------------------------------------------------------
+
+void TScriptInterpreter::scrollen(const QString& zeile, bool horizontal) {
+    const int wert = ZahlText::requireInt(nachErstem(zeile, QLatin1Char(':'))) - 1;
+    bool ok = false;
+    if (m_zustand.Fernsteuerung) {
+        if (auto dokument = m_ansicht.remoteDocument()) {
+            const QString code = horizontal ? QStringLiteral("scrollBy(%1,0)").arg(wert)
+                                            : QStringLiteral("scrollBy(0,%1)").arg(wert);
+            ok = dokument->execScript(code, QStringLiteral("JavaScript"));
+        }
+    } else if (auto dokument = m_ansicht.document()) {
+        ok = horizontal ? dokument->scrollBy(wert, 0) : dokument->scrollBy(0, wert);
+    }
+    if (!ok) m_ansicht.setStatusBarError(QStringLiteral("Fehler beim scrollen"));
+    entferneKopf();
+}
+
+void TScriptInterpreter::panelBreite(const QString& zeile, bool skriptPanel) {
+    const int breite = ZahlText::requireInt(nachErstem(zeile, QLatin1Char('=')));
+    if (skriptPanel) m_ansicht.setScriptPanelWidth(breite);
+    else m_ansicht.setElementPanelWidth(breite);
+    entferneKopf();
+}
+
+void TScriptInterpreter::timerTempo(const QString& zeile) {
+    int tempo = 100;
+    if (!ZahlText::parseInt(nachErstem(zeile, QLatin1Char(':')), &tempo)) tempo = 100;
+    m_zustand.Tempo = tempo;
+    m_timer.setInterval(tempo);
+    entferneKopf();
+}
+
+void TScriptInterpreter::rahmen(const QString& zeile) {
+    const QString name = nachErstem(zeile, QLatin1Char(':'));
+    if (!name.isEmpty()) m_zustand.Rahmen = name;
+    entferneKopf();
+}
+
+void TScriptInterpreter::meldung(const QString& zeile) {
+    const QString text = nachErstem(zeile, QLatin1Char(':'));
+    if (!text.isEmpty()) {
+        const QFileInfo datei(text);
+        if (datei.isFile()) {
+            const auto inhalt = TextFile::readText(datei.filePath());
+            if (!inhalt) throw TickFehler(inhalt.error);
+            m_ansicht.showMessageWindow(inhalt.value);
+        } else {
+            m_ansicht.showMessageWindow(text);
+        }
+    }
+    entferneKopf();
+}
+
+void TScriptInterpreter::fehler(const QString& zeile) {
+    const QString text = nachErstem(zeile, QLatin1Char(':'));
+    if (!text.isEmpty()) DialogService::current().showMessage(text);
+    schlange().clear();
+}
+
+void TScriptInterpreter::saveDaten(const QString& zeile) {
+    const QString datei = zeile.mid(10);
+    const IoResult ergebnis = TextFile::writeLines(
+        datei, {m_zustand.TEXT1, zahlText(m_zustand.ZAHL1), m_zustand.TEXT2, zahlText(m_zustand.ZAHL2)});
+    m_ansicht.setDataViewText(QString());
+    if (!ergebnis) throw TickFehler(ergebnis.error);
+    m_ansicht.setStatusLabel(QStringLiteral("Daten gespeichert :") + datei);
+    entferneKopf();
+}
+
+void TScriptInterpreter::saveDatenZeile(const QString& zeile, bool anhaengen) {
+    const QString rest = nachErstem(zeile, QLatin1Char(':'));
+    const qsizetype trenner = rest.indexOf(QLatin1Char(';'));
+    if (trenner < 0) throw TickFehler(QStringLiteral("kein Dateiname: ") + zeile);
+    const QString datei = rest.left(trenner);
+    const QString text = rest.mid(trenner + 1);
+
+    QStringList zeilen;
+    if (anhaengen && QFileInfo::exists(datei)) {
+        const auto alt = TextFile::readLines(datei);
+        if (!alt) throw TickFehler(alt.error);
+        zeilen = alt.value;
+    }
+    zeilen.append(text);
+    const IoResult ergebnis = TextFile::writeLines(datei, zeilen);
+    m_ansicht.setDataViewText(QString());
+    if (!ergebnis) throw TickFehler(ergebnis.error);
+    m_ansicht.setStatusLabel(QStringLiteral("Daten gespeichert :") + datei);
+    entferneKopf();
+}
+
+void TScriptInterpreter::beenden() {
+    entferneKopf();
+    m_ansicht.closeProgram();
+}
+
+// --- group C -----------------------------------------------------------------
+
+void TScriptInterpreter::navigation(const QString& zeile) {
+    entferneKopf();
+    QString adresse = zeile;
+    adresse.replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+    m_ansicht.navigate(adresse);
+}
+
+// --- group D -----------------------------------------------------------------
+
+void TScriptInterpreter::execFunc(const QString& zeile) {
+    // Script code commonly contains commas; a language name never does.
+    const QString rest = nachErstem(zeile, QLatin1Char(':'));
+    const qsizetype komma = rest.lastIndexOf(QLatin1Char(','));
+    const QString code = komma < 0 ? rest : rest.left(komma);
+    const QString sprache = komma < 0 ? QString() : rest.mid(komma + 1);
+    testmeldung(QStringLiteral("EXECFUNC:") + code + QStringLiteral("=>") + sprache);
+    auto dokument = m_ansicht.document();
+    if (!dokument || !dokument->execScript(code, sprache)) {
+        throw TickFehler(QStringLiteral("Scriptfehler: ") + code);
+    }
+    entferneKopf();
+}
+
+void TScriptInterpreter::eingabe(const QString& zeile) {
+    const QStringList felder = nachErstem(zeile, QLatin1Char(':')).split(QLatin1Char(','));
+    const int nachricht = ZahlText::requireInt(felder.value(0));
+    const QString taste = felder.value(1);
+    int virtualKey = 0;
+    if (!ZahlText::parseInt(taste, &virtualKey)) {
+        const auto ausZeichen =
+            taste.isEmpty() ? std::nullopt : VirtualKeys::virtualKeyForCharacter(taste.at(0));
+        if (!ausZeichen) throw TickFehler(QStringLiteral("keine Taste: ") + taste);
+        virtualKey = *ausZeichen;
+    }
+    m_eingabe.key(virtualKey, nachricht != 256);
+    entferneKopf();
+}
+
+void TScriptInterpreter::einfuegen(const QString& zeile) {
+    const QString text = nachErstem(zeile, QLatin1Char(':'));
+    if (QClipboard* zwischenablage = QGuiApplication::clipboard()) zwischenablage->setText(text);
+    if (m_zustand.Fernsteuerung) m_ansicht.pasteIntoRemoteWindow();
+    else m_ansicht.pasteClipboard();
+    entferneKopf();
+}
+
+void TScriptInterpreter::verketten(const QString& zeile) {
+    if (!QFileInfo(zeile).isFile()) return;  // waits until the file is there
+    const auto zeilen = TextFile::readLines(zeile);
+    if (!zeilen) throw TickFehler(zeilen.error);
+    schlange().setLines(zeilen.value);
+}
+
+// --- click lines -------------------------------------------------------------
+
+void TScriptInterpreter::klickzeile(const QString& zeile) {
+    double sekunden = 0;
+    if (!ZahlText::parse(zeile.left(zeile.indexOf(QLatin1Char(';'))), &sekunden)) {
+        throw TickFehler(QStringLiteral("keine Zeit: ") + zeile);
+    }
+    const QDateTime jetzt = m_clock.now();
+    if (m_zustand.LetzteAktion.isValid() &&
+        static_cast<double>(m_zustand.LetzteAktion.msecsTo(jetzt)) < sekunden * 1000.0) {
+        return;  // not yet; the next tick looks again
+    }
+
+    // The coordinates come from the line as it stands in the queue, with
+    // only the number variables put in.
+    QString rest = trimmed(schlange().line(0));
+    rest = rest.mid(rest.indexOf(QLatin1Char(';')) + 1);
+    rest = ersetzeErstes(rest, QStringLiteral("[ZAHL1]"), zahlText(m_zustand.ZAHL1));
+    rest = ersetzeErstes(rest, QStringLiteral("[ZAHL2]"), zahlText(m_zustand.ZAHL2));
+    const qsizetype trennerX = rest.indexOf(QLatin1Char(';'));
+    const QString ausdruckX = trennerX < 0 ? rest : rest.left(trennerX);
+    const QString nachX = trennerX < 0 ? QString() : rest.mid(trennerX + 1);
+    const QString ausdruckY = nachX.left(nachX.indexOf(QLatin1Char(';')));
+
+    const int x = m_seitensuche.Berechnen(ausdruckX).toInt();
+    m_zustand.LetzteAktion = jetzt;
+    if (x >= 0) {
+        if (m_zustand.Vordergrund) {
+            m_ansicht.restoreAndRaiseApplication();
+            if (m_zustand.Fernsteuerung) m_ansicht.placeRemoteWindow();
+        }
+        const int y = m_seitensuche.Berechnen(ausdruckY).toInt();
+        const QPoint punkt(x, y);
+        m_eingabe.moveCursor(punkt);
+        m_zustand.Referenzpunkt = punkt;
+        const bool rechts = m_ansicht.rechteTaste();
+        m_eingabe.mouseButton(rechts, true);
+        QCoreApplication::processEvents();
+        m_eingabe.mouseButton(rechts, false);
+        QCoreApplication::processEvents();
+    }
+    entferneKopf();
+}

@@ -1,0 +1,147 @@
+#pragma once
+
+#include "automaton/script/telementadressierung.h"
+#include "automaton/script/tseitensuche.h"
+
+#include <QObject>
+#include <QString>
+#include <QTimer>
+
+#include <functional>
+#include <vector>
+
+class Clock;
+class Skriptschlange;
+class TBrowserAnsicht;
+class TEingabe;
+struct TScriptZustand;
+
+// The click-script interpreter. Timer driven: every tick looks at the first
+// line of the script editor (the `Skriptschlange`), carries it out or waits,
+// and removes the line when it is done. It reaches the window and the page
+// only through TBrowserAnsicht and the input devices only through TEingabe.
+class TScriptInterpreter : public QObject {
+    Q_OBJECT
+
+public:
+    // Who starts a run from a file; they differ in status text, caption and
+    // the delay of the first tick.
+    enum class StartArt {
+        Ausfuehren,     // "Execute" with its file dialog
+        Kommandozeile,  // a script named on the command line
+        DateiLaufen,    // the run-file operation (automaton, start path)
+    };
+
+    static constexpr int kErsterTickNachStart = 1000;  // ms
+
+    TScriptInterpreter(TScriptZustand& zustand, TBrowserAnsicht& ansicht, TEingabe& eingabe,
+                       Clock& clock, QObject* parent = nullptr);
+    ~TScriptInterpreter() override;
+
+    // Loads the file into the editor and starts the run; false (after a
+    // message box naming the error) when the file cannot be read.
+    bool starteDatei(const QString& pfad, StartArt art);
+    // "TEST": saves the editor to "Test.vks" and runs the editor's lines;
+    // false (after a message box) when "Test.vks" cannot be written, since a
+    // later STOPP would otherwise bring back an older script.
+    bool starteTest();
+    // "STOPP": ends the run and loads "Test.vks" back into the editor.
+    void stoppe();
+    // The test button and F4: TEST while idle, STOPP while running.
+    void testKnopf();
+
+    void Tick();
+    void Laufende();
+
+    // Browser events resume a paused run: the timer runs if a run is
+    // active, else it is stopped.
+    void fortsetzen();
+    // Stops the tick timer (page still loading); fortsetzen() resumes.
+    void anhalten();
+    // The inspector's "element at the mouse position": served by the next
+    // tick, 2000 ms from now, also outside a run.
+    void elementAnMausAnfordern();
+
+    // A run is active ("Execute" disabled, test button "STOPP").
+    bool laeuft() const { return m_laeuft; }
+    bool timerAktiv() const { return m_timer.isActive(); }
+    int timerIntervall() const { return m_timer.interval(); }
+
+    // "Test.vks" lives in the current folder unless a folder is set here.
+    void setTestOrdner(const QString& ordner) { m_testOrdner = ordner; }
+    QString testDatei() const;
+    // The last script file started (what the host's script dialog holds).
+    QString letzteSkriptdatei() const { return m_letzteSkriptdatei; }
+
+    TElementAdressierung& elementAdressierung() { return m_elementAdressierung; }
+    TSeitensuche& seitensuche() { return m_seitensuche; }
+
+    // The text of a number variable as placeholders and data files write it.
+    static QString zahlText(double value);
+
+signals:
+    // A script changed "TEXT1", "TEXT2", "ZAHL1" or "ZAHL2".
+    void variableGeaendert(const QString& name);
+
+private:
+    enum class Vergleich { BeginntMit, Enthaelt, GanzeZeile, EnthaeltGross };
+    struct Regel {
+        QString wort;
+        Vergleich vergleich;
+        std::function<void(const QString& zeile)> ausfuehren;
+    };
+
+    void baueRegeln();
+    bool versuche(const std::vector<Regel>& gruppe, const QString& zeile);
+    // Steps 2 to 13 of a tick; false when the timer must stay stopped.
+    bool tickSchritte();
+    bool istNavigation(const QString& zeile) const;
+    QString platzhalterErsetzen(QString zeile);
+
+    Skriptschlange& schlange();
+    void entferneKopf();
+    void starteTimer(int intervall);
+    void testmeldung(const QString& text);
+
+    // group A
+    void wartezeit(const QString& zeile);
+    void praesentation(bool an);
+    void remoteModeAn();
+    void remoteModeAus();
+    // group B
+    void scrollen(const QString& zeile, bool horizontal);
+    void panelBreite(const QString& zeile, bool skriptPanel);
+    void timerTempo(const QString& zeile);
+    void rahmen(const QString& zeile);
+    void meldung(const QString& zeile);
+    void fehler(const QString& zeile);
+    void saveDaten(const QString& zeile);
+    void saveDatenZeile(const QString& zeile, bool anhaengen);
+    void beenden();
+    // group C
+    void navigation(const QString& zeile);
+    // group D
+    void execFunc(const QString& zeile);
+    void eingabe(const QString& zeile);
+    void einfuegen(const QString& zeile);
+    void verketten(const QString& zeile);
+    // step 13
+    void klickzeile(const QString& zeile);
+
+    TScriptZustand& m_zustand;
+    TBrowserAnsicht& m_ansicht;
+    TEingabe& m_eingabe;
+    Clock& m_clock;
+    TElementAdressierung m_elementAdressierung;
+    TSeitensuche m_seitensuche;
+
+    QTimer m_timer;
+    bool m_laeuft = false;
+    bool m_elementAnfrage = false;
+    QString m_testOrdner;
+    QString m_letzteSkriptdatei;
+
+    std::vector<Regel> m_gruppeA;
+    std::vector<Regel> m_gruppeB;
+    std::vector<Regel> m_gruppeD;
+};

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QDateTime>
+#include <QPoint>
+#include <QString>
+
+// The interpreter's variables and switches. The main window holds the one
+// instance for the whole life of the program; values are not reset between
+// runs.
+struct TScriptZustand {
+    // x of Referenzpunkt that makes the next tick take the current mouse
+    // position as the reference.
+    static constexpr int kReferenzNeu = -10;
+
+    QString TEXT1;
+    QString TEXT2;
+    double ZAHL1 = 0;
+    double ZAHL2 = 0;
+
+    int Tempo = 100;             // tick interval, ms
+    bool Bereit = true;          // READY: navigation pauses until the page is loaded
+    bool Entwurf = false;        // ENTWURF: element lists and element outline on every page
+    bool Vordergrund = true;     // INFRONT: bring the window to the front before clicks
+    bool Testmodus = false;      // TEST: diagnostic message boxes
+    bool Fernsteuerung = false;  // remote mode
+    QString Rahmen;              // frame that form and index commands address; empty: top
+    QString Domain;              // domain of the current document
+    QDateTime LetzteAktion;      // start of the run or last click line carried out
+    QPoint Referenzpunkt{kReferenzNeu, kReferenzNeu};  // reference of the user-abort test
+    bool Beschaeftigt = false;   // a tick runs
+    bool AmEndeBeenden = false;  // close the program when the queue runs empty
+    QString Abfrageergebnis;     // text of the last INNERTEXT / OUTERTEXT query
+    int NetVersion = 5;
+};

@@ -1,0 +1,130 @@
+#pragma once
+
+#include "automaton/script/skriptschlange.h"
+#include "automaton/script/tbrowseransicht.h"
+#include "automaton/script/teingabe.h"
+#include "common/clock.h"
+
+#include <QPoint>
+#include <QStringList>
+#include <QTextDocument>
+
+#include <functional>
+
+// A clock the test moves by hand.
+class FakeClock : public Clock {
+public:
+    QDateTime now() const override { return m_now; }
+    void advanceMs(qint64 ms) { m_now = m_now.addMSecs(ms); }
+
+private:
+    QDateTime m_now{QDate(2026, 3, 14), QTime(12, 0)};
+};
+
+// Records the synthetic input instead of sending it; the mouse position is
+// whatever the test or the last move put there.
+class FakeEingabe : public TEingabe {
+public:
+    QPoint cursorPosition() override { return position; }
+    void moveCursor(QPoint p) override {
+        position = p;
+        log << QStringLiteral("move %1,%2").arg(p.x()).arg(p.y());
+    }
+    void mouseButton(bool right, bool pressed) override {
+        log << QStringLiteral("%1 %2").arg(right ? "right" : "left", pressed ? "down" : "up");
+    }
+    void key(int vk, bool released) override {
+        log << QStringLiteral("key %1 %2").arg(vk).arg(released ? "up" : "down");
+    }
+
+    QPoint position{300, 300};
+    QStringList log;
+};
+
+// The page of FakeAnsicht: markup only, with a log of what scripts did to it.
+struct FakePage {
+    QString domain = QStringLiteral("www.example.com");
+    QString body = QStringLiteral("<p>Hallo</p>");
+    QStringList log;        // "scroll 0,100", "exec code|language", ...
+    bool scriptsFail = false;
+};
+
+// A window without a window: every TBrowserAnsicht call is kept in plain
+// fields or logged, so tests can look at what the interpreter did.
+class FakeAnsicht : public TBrowserAnsicht {
+public:
+    FakeAnsicht() : m_schlange(&editor) {}
+
+    void setScript(const QStringList& lines) { m_schlange.setLines(lines); }
+    QStringList script() const { return m_schlange.lines(); }
+
+    void navigate(const QString& address) override { navigations << address; }
+    bool hasDocument() override { return documentLoaded; }
+    std::unique_ptr<TDokument> document() override;
+    void pasteClipboard() override { log << QStringLiteral("paste"); }
+    void cutSelection() override { log << QStringLiteral("cut"); }
+    QSize viewSize() override { return {800, 600}; }
+    bool startRemoteMode() override { log << QStringLiteral("remote on"); return false; }
+    void endRemoteMode() override { log << QStringLiteral("remote off"); }
+    std::unique_ptr<TDokument> remoteDocument() override { return nullptr; }
+    void minimizeRemoteWindow() override { log << QStringLiteral("remote minimize"); }
+    void placeRemoteWindow() override { log << QStringLiteral("remote place"); }
+    void pasteIntoRemoteWindow() override { log << QStringLiteral("remote paste"); }
+    Skriptschlange& skriptschlange() override { return m_schlange; }
+    void setScriptEditorVisible(bool v) override { editorVisible = v; }
+    QString dataViewText() override { return dataView; }
+    void setDataViewText(const QString& t) override { dataView = t; }
+    bool isDataViewVisible() override { return dataViewVisible; }
+    void setDataViewVisible(bool v) override { dataViewVisible = v; }
+    int scriptPanelWidth() override { return scriptWidth; }
+    void setScriptPanelWidth(int p) override { scriptWidth = p; }
+    int elementPanelWidth() override { return elementWidth; }
+    void setElementPanelWidth(int p) override { elementWidth = p; }
+    bool isBottomBarCollapsed() override { return bottomCollapsed; }
+    void setBottomBarCollapsed(bool c) override { bottomCollapsed = c; }
+    bool mausabbruch() override { return mausabbruchOn; }
+    void setMausabbruch(bool on) override { mausabbruchOn = on; }
+    bool popupsperre() override { return popupsperreOn; }
+    void setPopupsperre(bool on) override { popupsperreOn = on; }
+    bool rechteTaste() override { return rechteTasteOn; }
+    void setRechteTaste(bool on) override { rechteTasteOn = on; }
+    void setStatusPanel(const QString& t) override { statusPanelText = t; statusPanelHistory << t; }
+    void setStatusLabel(const QString& t) override { statusLabel = t; }
+    void setStatusBarError(const QString& t) override { statusBarError = t; }
+    QString statusPanel() override { return statusPanelText; }
+    void setTestButtonCaption(const QString& c) override { testButton = c; }
+    void setExecuteEnabled(bool e) override { executeEnabled = e; }
+    void setWindowCaption(const QString& c) override { caption = c; }
+    void setApplicationTitle(const QString& t) override { applicationTitle = t; }
+    void minimizeApplication() override { log << QStringLiteral("minimize"); }
+    void restoreAndRaiseApplication() override { log << QStringLiteral("raise"); }
+    void closeProgram() override { log << QStringLiteral("close"); }
+    void showMessageWindow(const QString& text) override {
+        messageWindows << text;
+        if (whileMessageWindowOpen) whileMessageWindowOpen();
+    }
+    void showElementAtMouse() override { log << QStringLiteral("element at mouse"); }
+
+    QTextDocument editor;
+    FakePage page;
+    bool documentLoaded = true;
+    QStringList navigations;
+    QStringList log;
+    QStringList messageWindows;
+    std::function<void()> whileMessageWindowOpen;
+    bool editorVisible = true;
+    QString dataView;
+    bool dataViewVisible = false;
+    int scriptWidth = 185;
+    int elementWidth = 124;
+    bool bottomCollapsed = false;
+    bool mausabbruchOn = true;
+    bool popupsperreOn = false;
+    bool rechteTasteOn = false;
+    QString statusPanelText, statusLabel, statusBarError, testButton, caption, applicationTitle;
+    QStringList statusPanelHistory;
+    bool executeEnabled = true;
+
+private:
+    Skriptschlange m_schlange;
+};
