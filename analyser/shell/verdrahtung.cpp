@@ -1,7 +1,8 @@
 #include "analyser/shell/verdrahtung.h"
 
 #include "analyser/shell/tform1.h"
+#include "analyser/shell/ziehungsbefehle.h"
 
 void verdrahten(TForm1& form) {
-    (void)form;
+    new TZiehungsBefehle(form);
 }

@@ -1,6 +1,7 @@
 // Starts the analyser's main window off screen and saves a picture of every
 // page (and every sub-page of "Berechnung") to the folder given, so a change
 // to a window can be looked at without a display.
+#include "analyser/history/loeingab.h"
 #include "analyser/shell/berechnungseite.h"
 #include "analyser/shell/tform1.h"
 #include "analyser/shell/verdrahtung.h"
@@ -34,6 +35,10 @@ int main(int argc, char** argv) {
             QApplication::processEvents();
             form.grab().save(QStringLiteral("%1/page%2.png").arg(ziel).arg(i));
         }
+        LoEingab eingabe(&form);
+        eingabe.show();
+        QApplication::processEvents();
+        eingabe.grab().save(ziel + QStringLiteral("/loeingab.png"));
         app.quit();
     });
     return app.exec();
