@@ -176,7 +176,12 @@ void TScriptInterpreter::Tick() {
     bool weiter = true;
     try {
         weiter = tickSchritte();
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        m_letzterFehler = QString::fromStdString(e.what());
+        m_ansicht.setStatusBarError(kFehlerInTimerfunktion);
+        weiter = true;
+    } catch (...) {
+        m_letzterFehler = QStringLiteral("unbekannter Fehler");
         m_ansicht.setStatusBarError(kFehlerInTimerfunktion);
         weiter = true;
     }

@@ -72,6 +72,9 @@ public:
     QString testDatei() const;
     // The last script file started (what the host's script dialog holds).
     QString letzteSkriptdatei() const { return m_letzteSkriptdatei; }
+    // Why the last failing line failed (the window only says "Fehler in
+    // Timerfunktion!"); empty until a line fails.
+    QString letzterFehler() const { return m_letzterFehler; }
 
     TElementAdressierung& elementAdressierung() { return m_elementAdressierung; }
     TSeitensuche& seitensuche() { return m_seitensuche; }
@@ -140,6 +143,7 @@ private:
     bool m_elementAnfrage = false;
     QString m_testOrdner;
     QString m_letzteSkriptdatei;
+    QString m_letzterFehler;
 
     std::vector<Regel> m_gruppeA;
     std::vector<Regel> m_gruppeB;

@@ -11,6 +11,11 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
+// Readable failure messages for Qt strings.
+inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+
 // An interpreter on the fake window, driven tick by tick. Runs in a
 // temporary current folder (for "Test.vks" and data files) with a German
 // locale, as the scripts of the field are written.

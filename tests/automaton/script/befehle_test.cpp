@@ -1,0 +1,331 @@
+// Commands one by one: what each does to the window, the page, the state and
+// the queue.
+#include "tests/automaton/script/interpreterfixture.h"
+
+#include "tests/support/fixtures.h"
+
+#include <QClipboard>
+#include <QFile>
+#include <QGuiApplication>
+
+namespace {
+
+// --- switches of group A -----------------------------------------------------
+
+TEST_F(InterpreterTest, SwitchLinesSetTheirSwitches) {
+    zustand.Bereit = true;
+    start({"READYOFF", "ENTWURFON", "INFRONTOFF", "TESTON", "KEINABBRUCH", "POPUPON", "RIGHTBUTTONON",
+           "MEMOOFF", "MEMO2ON"});
+    ticks(9);
+    EXPECT_FALSE(zustand.Bereit);
+    EXPECT_TRUE(zustand.Entwurf);
+    EXPECT_FALSE(zustand.Vordergrund);
+    EXPECT_TRUE(zustand.Testmodus);
+    EXPECT_FALSE(ansicht.mausabbruchOn);
+    EXPECT_TRUE(ansicht.popupsperreOn);
+    EXPECT_TRUE(ansicht.rechteTasteOn);
+    EXPECT_FALSE(ansicht.editorVisible);
+    EXPECT_TRUE(ansicht.dataViewVisible);
+    EXPECT_TRUE(ansicht.script().isEmpty());
+
+    start({"READYON", "ENTWURFOFF", "INFRONTON", "TESTOFF", "MAUSABBRUCH", "POPUPOFF", "RIGHTBUTTONOFF",
+           "MEMOON", "MEMO2OFF"});
+    ticks(9);
+    EXPECT_TRUE(zustand.Bereit);
+    EXPECT_FALSE(zustand.Entwurf);
+    EXPECT_TRUE(zustand.Vordergrund);
+    EXPECT_FALSE(zustand.Testmodus);
+    EXPECT_TRUE(ansicht.mausabbruchOn);
+    EXPECT_FALSE(ansicht.popupsperreOn);
+    EXPECT_FALSE(ansicht.rechteTasteOn);
+    EXPECT_TRUE(ansicht.editorVisible);
+    EXPECT_FALSE(ansicht.dataViewVisible);
+}
+
+TEST_F(InterpreterTest, PresentationLayoutNarrowsAndRestoresThePanels) {
+    start({"PRAESENTATIONON"});
+    interpreter.Tick();
+    EXPECT_EQ(ansicht.scriptWidth, 5);
+    EXPECT_EQ(ansicht.elementWidth, 5);
+    EXPECT_TRUE(ansicht.bottomCollapsed);
+    EXPECT_FALSE(ansicht.mausabbruchOn);
+
+    ansicht.mausabbruchOn = true;
+    start({"PRAESENTATIONOFF"});
+    interpreter.Tick();
+    EXPECT_EQ(ansicht.scriptWidth, 200);
+    EXPECT_EQ(ansicht.elementWidth, 200);
+    EXPECT_FALSE(ansicht.bottomCollapsed);
+    EXPECT_FALSE(ansicht.mausabbruchOn);
+}
+
+TEST_F(InterpreterTest, MinimiseAndRemoteLines) {
+    start({"WA_MINIMIZE", "REMOTEMODEON", "REMOTEMODEOFF"});
+    ticks(3);
+    // The stand-in has no external browser: remote mode stays off, so
+    // leaving it does nothing.
+    EXPECT_EQ(ansicht.log, (QStringList{"minimize", "remote on"}));
+    EXPECT_FALSE(zustand.Fernsteuerung);
+    EXPECT_TRUE(ansicht.script().isEmpty());
+}
+
+// --- placeholders ------------------------------------------------------------
+
+struct PlaceholderCase {
+    const char* line;
+    const char* shown;  // what "MELDUNG:" shows after substitution
+};
+
+class PlaceholderTest : public InterpreterTest, public ::testing::WithParamInterface<PlaceholderCase> {};
+
+TEST_P(PlaceholderTest, SubstitutesFirstOccurrencesInOrder) {
+    zustand.TEXT1 = QStringLiteral("eins");
+    zustand.TEXT2 = QStringLiteral("[ZAHL2]");
+    zustand.ZAHL1 = 2.5;
+    zustand.ZAHL2 = 7;
+    zustand.NetVersion = 4;
+    start({QString::fromUtf8(GetParam().line)});
+    interpreter.Tick();
+    ASSERT_EQ(ansicht.messageWindows.size(), 1);
+    EXPECT_EQ(ansicht.messageWindows.first(), QString::fromUtf8(GetParam().shown));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, PlaceholderTest,
+    ::testing::Values(PlaceholderCase{"MELDUNG:[ZAHL1]", "2,5"},
+                      PlaceholderCase{"MELDUNG:[TEXT1]+[TEXT1]", "eins+[TEXT1]"},
+                      PlaceholderCase{"MELDUNG:[NETVERSION]/[ZAHL2]", "4/7"},
+                      // a value that brings a later placeholder is substituted when its turn comes
+                      PlaceholderCase{"MELDUNG:[TEXT2]", "7"},
+                      PlaceholderCase{"MELDUNG:[ZAHL2][TEXT2]", "7[ZAHL2]"},
+                      PlaceholderCase{"MELDUNG:[BrowserWidth]x[BrowserHeight]", "800x600"},
+                      PlaceholderCase{"MELDUNG:[ScriptWidth]|[ElementWidth]", "185|124"},
+                      PlaceholderCase{"MELDUNG:[zahl1]", "[zahl1]"}));
+
+TEST_F(InterpreterTest, FailedIndexSearchRemovesThePlaceholder) {
+    start({"MELDUNG:a[INDEXHallo]b"});
+    interpreter.Tick();
+    EXPECT_EQ(ansicht.messageWindows, QStringList{"ab"});
+}
+
+// --- group B -----------------------------------------------------------------
+
+TEST_F(InterpreterTest, ScrollsByTheNumberMinusOne) {
+    start({"SCROLLV:101", "SCROLLV:1", "SCROLLH:-4"});
+    ticks(3);
+    EXPECT_EQ(ansicht.page.log, (QStringList{"scroll 0,100", "scroll 0,0", "scroll -5,0"}));
+    EXPECT_TRUE(ansicht.script().isEmpty());
+}
+
+TEST_F(InterpreterTest, ScrollingWithoutADocumentReportsAndGoesOn) {
+    ansicht.documentLoaded = false;
+    start({"SCROLLV:10", "ENDE"});
+    interpreter.Tick();
+    EXPECT_EQ(ansicht.statusBarError, "Fehler beim scrollen");
+    EXPECT_EQ(ansicht.script(), QStringList{"ENDE"});
+}
+
+TEST_F(InterpreterTest, PanelWidthsAndFrame) {
+    zustand.Rahmen = QStringLiteral("alt");
+    start({"SETSCRIPTW=300", "SETELEMENTW=[ZAHL1]", "FRAME:", "FRAME:inhalt"});
+    zustand.ZAHL1 = 42;
+    ticks(3);
+    EXPECT_EQ(ansicht.scriptWidth, 300);
+    EXPECT_EQ(ansicht.elementWidth, 42);
+    EXPECT_EQ(zustand.Rahmen, "alt");
+    interpreter.Tick();
+    EXPECT_EQ(zustand.Rahmen, "inhalt");
+}
+
+TEST_F(InterpreterTest, MessageShowsAFilesContentOrTheText) {
+    Fixtures::writeBytes(path("info.txt"), "Zeile eins\r\nZeile zwei\r\n");
+    start({"MELDUNG:info.txt", "MELDUNG:", "MELDUNG:Hallo Welt"});
+    ticks(3);
+    EXPECT_EQ(ansicht.messageWindows, (QStringList{"Zeile eins\r\nZeile zwei\r\n", "Hallo Welt"}));
+    EXPECT_TRUE(ansicht.script().isEmpty());
+}
+
+TEST_F(InterpreterTest, ErrorShowsItsTextAndEndsTheRun) {
+    start({"ERROR:Seite fehlt", "ENDE"});
+    interpreter.Tick();
+    EXPECT_EQ(dialogs.messages, QStringList{"Seite fehlt"});
+    EXPECT_TRUE(ansicht.script().isEmpty());
+    interpreter.Tick();
+    EXPECT_FALSE(interpreter.laeuft());
+}
+
+TEST_F(InterpreterTest, SaveDatenWritesTheFourVariables) {
+    zustand.TEXT1 = QStringLiteral("Müller");
+    zustand.ZAHL1 = 2.5;
+    zustand.TEXT2 = QString();
+    zustand.ZAHL2 = -3;
+    ansicht.dataView = QStringLiteral("vorher");
+    start({"SAVEDATEN:daten.txt"});
+    interpreter.Tick();
+    EXPECT_EQ(Fixtures::fileBytes(path("daten.txt")), QByteArray("M\xC3\xBCller\r\n2,5\r\n\r\n-3\r\n"));
+    EXPECT_EQ(ansicht.statusLabel, "Daten gespeichert :daten.txt");
+    EXPECT_EQ(ansicht.dataView, QString());
+    EXPECT_TRUE(ansicht.script().isEmpty());
+}
+
+TEST_F(InterpreterTest, DataLinesOverwriteOrAppend) {
+    Fixtures::writeBytes(path("log.txt"), "alt\r\n");
+    Fixtures::writeBytes(path("neu.txt"), "alt\r\n");
+    start({"ADDDATENZEILE:log.txt;zwei;mit Semikolon", "ADDDATENZEILE:frisch.txt;eins",
+           "SAVEDATENZEILE:neu.txt;nur das"});
+    ticks(3);
+    EXPECT_EQ(Fixtures::fileBytes(path("log.txt")), QByteArray("alt\r\nzwei;mit Semikolon\r\n"));
+    EXPECT_EQ(Fixtures::fileBytes(path("frisch.txt")), QByteArray("eins\r\n"));
+    EXPECT_EQ(Fixtures::fileBytes(path("neu.txt")), QByteArray("nur das\r\n"));
+    EXPECT_EQ(ansicht.statusLabel, "Daten gespeichert :neu.txt");
+}
+
+TEST_F(InterpreterTest, AnUnwritableDataFileFailsTheLineAndKeepsIt) {
+    start({"SAVEDATEN:fehlt/ordner/daten.txt", "ENDE"});
+    ticks(2);
+    EXPECT_EQ(ansicht.statusBarError, "Fehler in Timerfunktion!");
+    EXPECT_EQ(ansicht.script(), (QStringList{"SAVEDATEN:fehlt/ordner/daten.txt", "ENDE"}));
+    EXPECT_TRUE(interpreter.laeuft());
+    EXPECT_TRUE(interpreter.timerAktiv());
+}
+
+TEST_F(InterpreterTest, QuitClosesTheProgram) {
+    start({"QUIT"});
+    interpreter.Tick();
+    EXPECT_EQ(ansicht.log, QStringList{"close"});
+}
+
+TEST_F(InterpreterTest, GroupBComesBeforeGroupD) {
+    start({"SUCHE:x SETTEXT1=y"});
+    interpreter.Tick();
+    EXPECT_TRUE(interpreter.letzterFehler().contains("SETTEXT")) << interpreter.letzterFehler().toStdString();
+}
+
+// --- group C: navigation -----------------------------------------------------
+
+TEST_F(InterpreterTest, NavigationReplacesEntitiesAndWaitsForThePage) {
+    start({"wWw.example.com/a?x=1&amp;y=2&amp;z=3", "ENDE"});
+    interpreter.Tick();
+    EXPECT_EQ(ansicht.navigations, QStringList{"wWw.example.com/a?x=1&y=2&z=3"});
+    EXPECT_EQ(ansicht.script(), QStringList{"ENDE"});
+    EXPECT_FALSE(interpreter.timerAktiv());  // until the page is loaded
+    interpreter.fortsetzen();
+    EXPECT_TRUE(interpreter.timerAktiv());
+}
+
+TEST_F(InterpreterTest, NavigationWithoutReadyGoesOn) {
+    zustand.Bereit = false;
+    start({"https://www.example.com/", "ENDE"});
+    interpreter.Tick();
+    EXPECT_EQ(ansicht.navigations, QStringList{"https://www.example.com/"});
+    EXPECT_TRUE(interpreter.timerAktiv());
+}
+
+TEST_F(InterpreterTest, OnlyAddressesNearTheStartNavigate) {
+    start({"Http://a.de/", "xxxx http://a.de/", "seite.PHP"});
+    interpreter.Tick();
+    interpreter.fortsetzen();
+    ticks(2);
+    EXPECT_EQ(ansicht.navigations, QStringList{"Http://a.de/"});
+    EXPECT_EQ(ansicht.script(), (QStringList{"xxxx http://a.de/", "seite.PHP"}));
+}
+
+// --- group D -----------------------------------------------------------------
+
+TEST_F(InterpreterTest, WithoutADocumentPageLinesWait) {
+    ansicht.documentLoaded = false;
+    Fixtures::writeBytes(path("zwei.vks"), "ENDE\r\n");
+    start({"zwei.vks"});
+    ticks(2);
+    EXPECT_EQ(ansicht.statusPanelText, "Laden Sie zuerst ein Seite oder verwenden Sie ein anderes Script");
+    EXPECT_EQ(ansicht.script(), QStringList{"zwei.vks"});
+}
+
+TEST_F(InterpreterTest, DomainIsTakenFromTheDocument) {
+    ansicht.page.domain = QStringLiteral("www.lotto.de");
+    start({"zzz"});
+    interpreter.Tick();
+    EXPECT_EQ(zustand.Domain, "www.lotto.de");
+}
+
+TEST_F(InterpreterTest, ChainingReplacesTheQueue) {
+    Fixtures::writeBytes(path("Zwei.VKS"), "MELDUNG:aus zwei\r\nMAUSABBRUCH\r\n");
+    start({"zwei.vks", "ENDE"});
+    interpreter.Tick();
+    EXPECT_EQ(ansicht.script(), (QStringList{"zwei.vks", "ENDE"})) << "file names are case-sensitive here";
+    start({"Zwei.VKS", "ENDE"});
+    interpreter.Tick();
+    EXPECT_EQ(ansicht.script(), (QStringList{"MELDUNG:aus zwei", "MAUSABBRUCH"}));
+    interpreter.Tick();
+    EXPECT_EQ(ansicht.messageWindows, QStringList{"aus zwei"});
+}
+
+TEST_F(InterpreterTest, ExecFuncRunsTheCodeInItsLanguage) {
+    zustand.Testmodus = true;
+    start({"EXECFUNC:alert(1, 2),javascript"});
+    interpreter.Tick();
+    EXPECT_EQ(ansicht.page.log, QStringList{"exec alert(1, 2)|javascript"});
+    EXPECT_EQ(dialogs.messages, QStringList{"EXECFUNC:alert(1, 2)=>javascript"});
+    EXPECT_TRUE(ansicht.script().isEmpty());
+}
+
+TEST_F(InterpreterTest, AFailingPageScriptKeepsTheLine) {
+    ansicht.page.scriptsFail = true;
+    start({"EXECFUNC:kaputt(),JavaScript"});
+    ticks(2);
+    EXPECT_EQ(ansicht.statusBarError, "Fehler in Timerfunktion!");
+    EXPECT_EQ(ansicht.script(), QStringList{"EXECFUNC:kaputt(),JavaScript"});
+}
+
+TEST_F(InterpreterTest, PasteGoesThroughTheClipboard) {
+    start({"EINFUEGEN:Hallo, Welt"});
+    interpreter.Tick();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "Hallo, Welt");
+    EXPECT_EQ(ansicht.log, QStringList{"paste"});
+    EXPECT_TRUE(ansicht.script().isEmpty());
+}
+
+struct KeyCase {
+    const char* line;
+    const char* sent;  // empty: the line fails and stays
+};
+
+class KeyLineTest : public InterpreterTest, public ::testing::WithParamInterface<KeyCase> {};
+
+TEST_P(KeyLineTest, SendsOneKeyEvent) {
+    start({QString::fromUtf8(GetParam().line)});
+    interpreter.Tick();
+    const QString sent = QString::fromUtf8(GetParam().sent);
+    if (sent.isEmpty()) {
+        EXPECT_TRUE(eingabe.log.isEmpty());
+        EXPECT_EQ(ansicht.script().size(), 1);
+        EXPECT_EQ(ansicht.statusBarError, "Fehler in Timerfunktion!");
+    } else {
+        EXPECT_EQ(eingabe.log, QStringList{sent});
+        EXPECT_TRUE(ansicht.script().isEmpty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, KeyLineTest,
+                         ::testing::Values(KeyCase{"EINGABE:256,13,0", "key 13 down"},
+                                           KeyCase{"EINGABE:257,13,0", "key 13 up"},
+                                           KeyCase{"EINGABE:0,65", "key 65 up"},
+                                           KeyCase{"EINGABE:256,a,0", "key 65 down"},
+                                           KeyCase{"EINGABE:256,!,0", "key 49 down"},
+                                           KeyCase{"EINGABE:taste,13,0", ""},
+                                           KeyCase{"EINGABE:256,,0", ""}));
+
+// --- stubs of the later commands fail honestly -------------------------------
+
+TEST_F(InterpreterTest, CommandsNotYetBuiltFailTheirLine) {
+    for (const char* line : {"FORM:0,name,wert", "INDEX:INDEX,3,CLICK", "SUCHE:Text", "SETZAHL1=3",
+                             "BEDINGUNG:>", "INPUTBOX_T1:,Frage,Antwort"}) {
+        start({QString::fromUtf8(line), "ENDE"});
+        ansicht.statusBarError.clear();
+        interpreter.Tick();
+        EXPECT_EQ(ansicht.statusBarError, "Fehler in Timerfunktion!") << line;
+        EXPECT_EQ(ansicht.script().first(), QString::fromUtf8(line));
+    }
+}
+
+}  // namespace
