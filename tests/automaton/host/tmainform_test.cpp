@@ -1,0 +1,103 @@
+// The interpreter in the real window: script files from disk, the Execute
+// and TEST buttons, the event loop driving the ticks.
+#include "automaton/host/tmainform.h"
+#include "automaton/input/qteventeingabe.h"
+#include "automaton/script/tscriptinterpreter.h"
+#include "tests/support/fixtures.h"
+#include "tests/support/scripteddialogs.h"
+#include "tests/support/tempenvironment.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+bool waitFor(const std::function<bool()>& condition) {
+    QDeadlineTimer deadline(20000);
+    while (!condition()) {
+        if (deadline.hasExpired()) return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        QTest::qWait(10);
+    }
+    return true;
+}
+
+class MainFormTest : public ::testing::Test {
+protected:
+    MainFormTest() : m_oldCurrent(QDir::currentPath()) {
+        QDir::setCurrent(env.programDir());
+        form.show();
+    }
+    ~MainFormTest() override { QDir::setCurrent(m_oldCurrent); }
+
+    QPushButton* button(const char* name) { return form.findChild<QPushButton*>(QString::fromUtf8(name)); }
+    QString path(const QString& name) const { return env.path(name); }
+
+    TempEnvironment env;
+    ScriptedDialogs dialogs;
+    QtEventEingabe eingabe;
+    TMainForm form{eingabe};
+
+private:
+    QString m_oldCurrent;
+};
+
+TEST_F(MainFormTest, ExecuteRunsAScriptFileWithChainingAndData) {
+    Fixtures::writeBytes(path("start.vks"),
+                         ("// Start\r\nTIMERTEMPO:20\r\nWARTEZEIT:2\r\nSAVEDATEN:" + path("daten.txt") +
+                          "\r\n" + path("zwei.vks") + "\r\n")
+                             .toUtf8());
+    Fixtures::writeBytes(path("zwei.vks"),
+                         ("ADDDATENZEILE:" + path("log.txt") + ";aus zwei\r\nSCROLLV:11\r\n").toUtf8());
+    form.zustand().TEXT1 = QStringLiteral("Tipp");
+    form.zustand().ZAHL1 = 3;
+    dialogs.answerFile(path("start.vks"));
+
+    QTest::mouseClick(button("ExecuteButton"), Qt::LeftButton);
+    EXPECT_TRUE(form.interpreter().laeuft());
+    EXPECT_FALSE(button("ExecuteButton")->isEnabled());
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("start.vks +++ "));
+    ASSERT_TRUE(waitFor([&] { return !form.interpreter().laeuft(); }));
+
+    EXPECT_EQ(Fixtures::fileBytes(path("daten.txt")), QByteArray("Tipp\r\n3\r\n\r\n0\r\n"));
+    EXPECT_EQ(Fixtures::fileBytes(path("log.txt")), QByteArray("aus zwei\r\n"));
+    EXPECT_TRUE(form.skriptEditor()->toPlainText().isEmpty());
+    EXPECT_TRUE(button("ExecuteButton")->isEnabled());
+    EXPECT_EQ(button("TestButton")->text(), QStringLiteral("TEST"));
+}
+
+TEST_F(MainFormTest, TestButtonRunsTheEditorAndStopRestoresIt) {
+    form.skriptEditor()->setPlainText(QStringLiteral("WARTEZEIT:100000\nMAUSABBRUCH"));
+    QTest::mouseClick(button("TestButton"), Qt::LeftButton);
+    EXPECT_EQ(button("TestButton")->text(), QStringLiteral("STOPP"));
+    EXPECT_EQ(Fixtures::fileBytes(path("Test.vks")), QByteArray("WARTEZEIT:100000\r\nMAUSABBRUCH\r\n"));
+    ASSERT_TRUE(waitFor([&] { return form.skriptEditor()->toPlainText().startsWith("WARTEZEIT:99998"); }));
+
+    QTest::mouseClick(button("TestButton"), Qt::LeftButton);
+    EXPECT_FALSE(form.interpreter().laeuft());
+    EXPECT_EQ(button("TestButton")->text(), QStringLiteral("TEST"));
+    EXPECT_EQ(form.skriptEditor()->toPlainText(), QStringLiteral("WARTEZEIT:100000\nMAUSABBRUCH"));
+}
+
+TEST_F(MainFormTest, ClickLinesReachTheWidgetUnderThePoint) {
+    QPushButton target(QStringLiteral("Ziel"));
+    target.setGeometry(40, 40, 120, 40);
+    target.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&target));
+    int clicks = 0;
+    QObject::connect(&target, &QPushButton::clicked, [&] { ++clicks; });
+    const QPoint centre = target.mapToGlobal(target.rect().center());
+    form.zustand().Vordergrund = false;
+    form.skriptEditor()->setPlainText(QStringLiteral("0;%1;%2").arg(centre.x()).arg(centre.y()));
+    form.interpreter().starteTest();
+    ASSERT_TRUE(waitFor([&] { return !form.interpreter().laeuft(); }));
+    EXPECT_EQ(clicks, 1);
+}
+
+}  // namespace
