@@ -1,9 +1,6 @@
 #include "analyser/evaluation/bewertungzumdatum.h"
 
-#include "analyser/evaluation/ziehungszeile.h"
-
-IoValue<TBewertung> BewertungZumDatum(TZiehungsArchiv& archiv, const QDate& ziel,
-                                      const QLocale& sprache) {
+IoValue<TBewertung> BewertungZumDatum(TZiehungsArchiv& archiv, const QDate& ziel) {
     TBewertung bewertung;
     if (!archiv.Vorhanden()) {
         const IoResult angelegt = archiv.Anlegen();
@@ -15,15 +12,12 @@ IoValue<TBewertung> BewertungZumDatum(TZiehungsArchiv& archiv, const QDate& ziel
     if (!fund) return IoValue<TBewertung>::failure(fund.error);
     if (!fund.value.gefunden) return IoValue<TBewertung>::success(bewertung);
 
-    int blanks = 2;
     if (fund.value.position == 0) {
         const auto anzahl = archiv.anzahl();
         if (!anzahl) return IoValue<TBewertung>::failure(anzahl.error);
-        if (anzahl.value > 1) blanks = 3;
+        if (anzahl.value > 1) bewertung.blankeNachDatum = 3;
     }
     bewertung.status = TBewertung::Status::Gefunden;
     bewertung.fund = fund.value;
-    bewertung.ziehungstext = Ziehungszeile(fund.value.ziehung, blanks, sprache);
-    bewertung.quersumme = Quersummentext(fund.value.ziehung);
     return IoValue<TBewertung>::success(bewertung);
 }

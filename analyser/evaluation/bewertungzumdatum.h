@@ -4,7 +4,6 @@
 #include "common/ioresult.h"
 
 #include <QDate>
-#include <QLocale>
 #include <QString>
 
 // Which draw to evaluate for a chosen date.
@@ -16,16 +15,14 @@ struct TBewertung {
     };
     Status status = Status::Leer;
     TFundstelle fund;       // the new current draw and its position
-    QString ziehungstext;   // draw line
-    QString quersumme;      // "QS: " and the cross sum
+    int blankeNachDatum = 2;  // in the draw line
 };
 
 // Finds the first draw on or after `ziel` (the latest when all are older)
-// and its draw line: three blanks after the date when it is the first of
-// several records, two otherwise. The caller then shows it and runs the
+// and how its draw line is spaced: three blanks after the date when it is
+// the first of several records, two otherwise. The caller then shows it and runs the
 // tip check; with a missing file it says so and stops.
-IoValue<TBewertung> BewertungZumDatum(TZiehungsArchiv& archiv, const QDate& ziel,
-                                      const QLocale& sprache = QLocale::system());
+IoValue<TBewertung> BewertungZumDatum(TZiehungsArchiv& archiv, const QDate& ziel);
 
 inline const QString KeineZiehungsdatenText =
     QStringLiteral("Lesen Sie zuerst die Daten der Ziehungen ein");

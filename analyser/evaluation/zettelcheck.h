@@ -11,3 +11,6 @@
 // the matching at once: what was found before it stays in the result.
 // Several statistics rely on exactly this behaviour.
 TTreffer Zettelcheck(const TTippTexte& felder, const TZiehung& ziehung);
+// The same for a tip already converted, for callers that match one tip
+// against many draws; an empty position ends the matching likewise.
+TTreffer Zettelcheck(const TTipp& tipp, const TZiehung& ziehung);

@@ -9,16 +9,13 @@
 
 using namespace Historie;
 
-namespace {
-const QLocale kDeutsch(QLocale::German, QLocale::Germany);
-}
-
 TEST(Ziehungszeile, FormatsDateBlanksAndNumbers) {
     TZiehung z;
     z.setTag(kSa1);
     z.Zahlen = {3, 9, 17, 20, 31, 44, 49};
-    EXPECT_EQ(Ziehungszeile(z, 2, kDeutsch), QStringLiteral("Sa 03.08.13    3  9  17  20  31  44  49"));
-    EXPECT_EQ(Ziehungszeile(z, 3, kDeutsch), QStringLiteral("Sa 03.08.13     3  9  17  20  31  44  49"));
+    const QLocale deutsch(QLocale::German, QLocale::Germany);
+    EXPECT_EQ(Ziehungszeile(z, 2, deutsch), QStringLiteral("Sa 03.08.13    3  9  17  20  31  44  49"));
+    EXPECT_EQ(Ziehungszeile(z, 3, deutsch), QStringLiteral("Sa 03.08.13     3  9  17  20  31  44  49"));
     EXPECT_EQ(Ziehungszeile(z, 2, QLocale(QLocale::English, QLocale::UnitedStates)).left(4),
               QStringLiteral("Sat "));
     EXPECT_EQ(Quersummentext(z), QStringLiteral("QS: 173"));
@@ -44,13 +41,12 @@ TEST(BewertungZumDatum, SelectsTheFirstDrawOnOrAfterTheDate) {
         {"after the last", QDate(2014, 2, 1), kSo, 4, 2},
     };
     for (const auto& c : cases) {
-        const auto b = BewertungZumDatum(archiv, c.ziel, kDeutsch);
+        const auto b = BewertungZumDatum(archiv, c.ziel);
         ASSERT_TRUE(b) << c.was;
         EXPECT_EQ(b.value.status, TBewertung::Status::Gefunden) << c.was;
         EXPECT_EQ(b.value.fund.ziehung.tag(), c.tag) << c.was;
         EXPECT_EQ(b.value.fund.position, c.position) << c.was;
-        EXPECT_EQ(b.value.ziehungstext, Ziehungszeile(b.value.fund.ziehung, c.blanks, kDeutsch)) << c.was;
-        EXPECT_EQ(b.value.quersumme, Quersummentext(b.value.fund.ziehung)) << c.was;
+        EXPECT_EQ(b.value.blankeNachDatum, c.blanks) << c.was;
     }
 }
 
@@ -59,9 +55,10 @@ TEST(BewertungZumDatum, ASingleDrawGetsTwoBlanks) {
     const QString pfad = env.path(QStringLiteral("ZahlenTir7.dat"));
     Fixtures::writeHistory(pfad, {{kMi, {1, 2, 3, 4, 5, 6, 7}}});
     TZiehungsArchiv archiv(pfad);
-    const auto b = BewertungZumDatum(archiv, QDate(2000, 1, 1), kDeutsch);
+    const auto b = BewertungZumDatum(archiv, QDate(2000, 1, 1));
     ASSERT_TRUE(b);
-    EXPECT_EQ(b.value.ziehungstext, QStringLiteral("Mi 07.08.13    1  2  3  4  5  6  7"));
+    EXPECT_EQ(b.value.fund.position, 0);
+    EXPECT_EQ(b.value.blankeNachDatum, 2);
 }
 
 TEST(BewertungZumDatum, MissingFileIsCreatedEmptyAndEmptyFileKeepsTheDraw) {

@@ -45,10 +45,11 @@ TEST(Zettelcheck, MatchesTipsAgainstTheDraw) {
         {"second field letters", {"3", "abc", "17", "20", "31", "44", "49"}, 1, marken({1})},
     };
     for (const auto& c : cases) {
-        const TTreffer t = Zettelcheck(c.felder, z);
-        EXPECT_EQ(t.Anzahl, c.anzahl) << c.was;
-        EXPECT_EQ(t.Markiert, c.markiert) << c.was;
-        EXPECT_FALSE(t.Bonus) << c.was;
+        for (const TTreffer& t : {Zettelcheck(c.felder, z), Zettelcheck(TTipp::ausTexten(c.felder), z)}) {
+            EXPECT_EQ(t.Anzahl, c.anzahl) << c.was;
+            EXPECT_EQ(t.Markiert, c.markiert) << c.was;
+            EXPECT_FALSE(t.Bonus) << c.was;
+        }
     }
 }
 

@@ -1,0 +1,18 @@
+#pragma once
+
+class TForm1;
+class TippBefehle;
+class TippPruefung;
+class TippReihen;
+
+// The tip rows, their commands and the tip check on the main window.
+struct TippAnschluss {
+    TippReihen* reihen = nullptr;
+    TippBefehle* befehle = nullptr;
+    TippPruefung* pruefung = nullptr;
+};
+
+// Connects the tip commands and the tip check to the window's controls and
+// registers Komplettcheck and BewertungZumDatum as the window's entry points.
+// The objects live as long as the window.
+TippAnschluss TippsAnschliessen(TForm1& form);

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "analyser/tips/ttippsatz.h"
+
+#include <QObject>
+
+#include <array>
+
+class LottotippSeite;
+class QEvent;
+
+// The twelve tip rows as the "Lottotipp" page shows them. Reads the widgets
+// into a TTippSatz and writes results back; keeps every number field
+// normalised (TippFeldPruefen on each change) and toggles the lock of a row
+// when its label is clicked. Locked means: the row label is red.
+class TippReihen : public QObject {
+    Q_OBJECT
+public:
+    explicit TippReihen(LottotippSeite* seite, QObject* parent = nullptr);
+
+    TTippSatz lesen() const;
+    void felderSchreiben(int zeile, const TTippTexte& felder);
+    void ergebnisSchreiben(int zeile, const QString& treffer, const QString& quersumme);
+    // Lime green for a hit position, the window colour otherwise.
+    void markieren(int zeile, const std::array<bool, 7>& markiert);
+    void trefferFarbe(int zeile, bool rot);
+
+    bool gesperrt(int zeile) const;
+    void setGesperrt(int zeile, bool gesperrt);
+
+    // Empties number, hit and cross-sum fields of every unlocked row.
+    void TippsLeeren();
+
+    LottotippSeite* seite() const { return m_seite; }
+
+signals:
+    // A number field lost the input focus to another control.
+    void feldVerlassen();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void feldPruefen(int zeile, int position);
+
+    LottotippSeite* m_seite;
+};
