@@ -56,6 +56,7 @@ public:
     bool setFocus(int) override { return false; }
     bool click(int) override { return false; }
     bool invokeMember(int, const QString&) override { return false; }
+    bool setChecked(int, bool) override { return false; }
     QList<TFormularInfo> forms() override { return {}; }
     bool submitForm(int) override { return false; }
     QList<TRahmenInfo> frames() override { return {}; }

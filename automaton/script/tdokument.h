@@ -84,6 +84,11 @@ public:
     virtual bool click(int index) = 0;
     // Calls the element's member of that name without arguments.
     virtual bool invokeMember(int index, const QString& member) = 0;
+    // Sets the checked state of a check box or radio button (the property,
+    // not a click, so no click handler runs and a ticked box stays ticked);
+    // false for elements without a checked state. The caller fires the
+    // change handler itself.
+    virtual bool setChecked(int index, bool checked) = 0;
 
     // --- forms
     virtual QList<TFormularInfo> forms() = 0;
