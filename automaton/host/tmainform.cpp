@@ -95,6 +95,7 @@ TMainForm::TMainForm(TEingabe& eingabe, QWidget* parent)
       m_url(QStringLiteral("about:blank")) {
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral("Pagorex"));
+    resize(1024, 700);  // the size to come back to from maximised
 
     m_editor->setObjectName(QStringLiteral("Memo1"));
     m_editor->setAccessibleName(QStringLiteral("Script"));

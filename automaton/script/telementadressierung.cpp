@@ -1,8 +1,7 @@
 #include "automaton/script/telementadressierung.h"
 
-#include "automaton/script/tbrowseransicht.h"
 #include "automaton/script/tickfehler.h"
-#include "automaton/script/tscriptzustand.h"
+#include "automaton/script/tscriptinterpreter.h"
 
 namespace {
 [[noreturn]] void nochNichtVerfuegbar(const char* was) {
@@ -11,8 +10,8 @@ namespace {
 }
 }  // namespace
 
-TElementAdressierung::TElementAdressierung(TScriptZustand& zustand, TBrowserAnsicht& ansicht)
-    : m_zustand(zustand), m_ansicht(ansicht) {}
+TElementAdressierung::TElementAdressierung(TScriptInterpreter& interpreter)
+    : m_interpreter(interpreter) {}
 
 // Hook: filled in by the element addressing change.
 void TElementAdressierung::ControlSetzen(const QString&, const QString&, const QString&) {

@@ -2,8 +2,7 @@
 
 #include <QString>
 
-class TBrowserAnsicht;
-struct TScriptZustand;
+class TScriptInterpreter;
 
 // Structural addressing of page elements: a form by number or name and a
 // field by name or id, or any element by its source index, optionally in the
@@ -16,7 +15,9 @@ struct TScriptZustand;
 // form was filled when it was not.
 class TElementAdressierung {
 public:
-    TElementAdressierung(TScriptZustand& zustand, TBrowserAnsicht& ansicht);
+    // The interpreter gives the state, the window, the queue and the test
+    // mode boxes (see its "for the commands" section).
+    explicit TElementAdressierung(TScriptInterpreter& interpreter);
 
     // Carries out one action on the addressed element(s).
     void ControlSetzen(const QString& form, const QString& feld, const QString& wert);
@@ -28,6 +29,5 @@ public:
     void befehlFormular(const QString& zeile);
 
 private:
-    TScriptZustand& m_zustand;
-    TBrowserAnsicht& m_ansicht;
+    TScriptInterpreter& m_interpreter;
 };

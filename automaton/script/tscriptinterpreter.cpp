@@ -51,10 +51,10 @@ TScriptInterpreter::TScriptInterpreter(TScriptZustand& zustand, TBrowserAnsicht&
       m_ansicht(ansicht),
       m_eingabe(eingabe),
       m_clock(clock),
-      m_elementAdressierung(zustand, ansicht),
-      m_seitensuche(zustand, ansicht, [this](const QString& name) { emit variableGeaendert(name); }) {
+      m_elementAdressierung(*this),
+      m_seitensuche(*this) {
     m_timer.setSingleShot(false);
-    m_timer.setInterval(m_zustand.Tempo);
+    setzeIntervall(m_zustand.Tempo);
     connect(&m_timer, &QTimer::timeout, this, &TScriptInterpreter::Tick);
     baueRegeln();
 }
@@ -70,10 +70,18 @@ QString TScriptInterpreter::testDatei() const {
 
 Skriptschlange& TScriptInterpreter::schlange() { return m_ansicht.skriptschlange(); }
 
-void TScriptInterpreter::entferneKopf() { schlange().removeLine(0); }
+void TScriptInterpreter::entferneKopf() {
+    if (laufUnveraendert()) schlange().removeLine(0);
+}
+
+void TScriptInterpreter::setzeIntervall(int intervall) {
+    // A timer of 0 ms or less would never tick again here; the fastest pace
+    // we keep is one line per millisecond.
+    m_timer.setInterval(qMax(1, intervall));
+}
 
 void TScriptInterpreter::starteTimer(int intervall) {
-    m_timer.setInterval(intervall);
+    setzeIntervall(intervall);
     m_timer.start();
 }
 
@@ -98,6 +106,7 @@ bool TScriptInterpreter::starteDatei(const QString& pfad, StartArt art) {
         m_zustand.Referenzpunkt = m_eingabe.cursorPosition();
     }
     m_letzteSkriptdatei = pfad;
+    ++m_laufNummer;
     m_laeuft = true;
     m_ansicht.setExecuteEnabled(false);
 
@@ -125,6 +134,7 @@ bool TScriptInterpreter::starteTest() {
     m_ansicht.setStatusPanel(QStringLiteral("Test gestartet"));
     m_zustand.LetzteAktion = m_clock.now();
     m_zustand.Referenzpunkt.setX(TScriptZustand::kReferenzNeu);
+    ++m_laufNummer;
     m_laeuft = true;
     m_ansicht.setExecuteEnabled(false);
     m_ansicht.setTestButtonCaption(QStringLiteral("STOPP"));
@@ -134,6 +144,7 @@ bool TScriptInterpreter::starteTest() {
 
 void TScriptInterpreter::stoppe() {
     m_timer.stop();
+    ++m_laufNummer;
     m_laeuft = false;
     m_ansicht.setTestButtonCaption(QStringLiteral("TEST"));
     m_ansicht.setExecuteEnabled(true);
@@ -170,8 +181,9 @@ void TScriptInterpreter::elementAnMausAnfordern() {
 void TScriptInterpreter::Tick() {
     if (m_zustand.Beschaeftigt) return;
     m_zustand.Beschaeftigt = true;
+    m_laufNummerDesTicks = m_laufNummer;
     m_timer.stop();
-    m_timer.setInterval(m_zustand.Tempo);
+    setzeIntervall(m_zustand.Tempo);
 
     bool weiter = true;
     try {
@@ -462,7 +474,7 @@ void TScriptInterpreter::timerTempo(const QString& zeile) {
     int tempo = 100;
     if (!ZahlText::parseInt(nachErstem(zeile, QLatin1Char(':')), &tempo)) tempo = 100;
     m_zustand.Tempo = tempo;
-    m_timer.setInterval(tempo);
+    setzeIntervall(tempo);
     entferneKopf();
 }
 
@@ -490,7 +502,7 @@ void TScriptInterpreter::meldung(const QString& zeile) {
 void TScriptInterpreter::fehler(const QString& zeile) {
     const QString text = nachErstem(zeile, QLatin1Char(':'));
     if (!text.isEmpty()) DialogService::current().showMessage(text);
-    schlange().clear();
+    if (laufUnveraendert()) schlange().clear();
 }
 
 void TScriptInterpreter::saveDaten(const QString& zeile) {

@@ -79,6 +79,23 @@ public:
     TElementAdressierung& elementAdressierung() { return m_elementAdressierung; }
     TSeitensuche& seitensuche() { return m_seitensuche; }
 
+    // --- for the commands (also those of TElementAdressierung and TSeitensuche)
+    TScriptZustand& zustand() { return m_zustand; }
+    TBrowserAnsicht& ansicht() { return m_ansicht; }
+    Skriptschlange& schlange();
+    // Removes line 0 of the queue: the current line is done. Does nothing
+    // when the run was stopped or restarted while the line's command waited
+    // in a modal window, so a script restored by STOPP keeps its first line.
+    void entferneKopf();
+    // False once the run that the current tick belongs to was stopped or
+    // replaced (a command that waited in a modal window checks this before
+    // it changes the queue).
+    bool laufUnveraendert() const { return m_laufNummer == m_laufNummerDesTicks; }
+    // A diagnostic message box, shown only in test mode.
+    void testmeldung(const QString& text);
+    // Reports a changed variable ("TEXT1", "TEXT2", "ZAHL1", "ZAHL2").
+    void meldeVariable(const QString& name) { emit variableGeaendert(name); }
+
     // The text of a number variable as placeholders and data files write it.
     static QString zahlText(double value);
 
@@ -101,10 +118,8 @@ private:
     bool istNavigation(const QString& zeile) const;
     QString platzhalterErsetzen(QString zeile);
 
-    Skriptschlange& schlange();
-    void entferneKopf();
+    void setzeIntervall(int intervall);
     void starteTimer(int intervall);
-    void testmeldung(const QString& text);
 
     // group A
     void wartezeit(const QString& zeile);
@@ -140,6 +155,8 @@ private:
 
     QTimer m_timer;
     bool m_laeuft = false;
+    int m_laufNummer = 0;          // counts starts and stops
+    int m_laufNummerDesTicks = 0;  // m_laufNummer when the current tick began
     bool m_elementAnfrage = false;
     QString m_testOrdner;
     QString m_letzteSkriptdatei;

@@ -2,10 +2,7 @@
 
 #include <QString>
 
-#include <functional>
-
-class TBrowserAnsicht;
-struct TScriptZustand;
+class TScriptInterpreter;
 
 // The commands that read page text into the script variables, set and edit
 // the variables, ask the user for values and branch, and the integer
@@ -18,10 +15,10 @@ struct TScriptZustand;
 // expression with operators fails the line instead of giving a wrong value.
 class TSeitensuche {
 public:
-    // Told the name ("TEXT1", "ZAHL2", ...) of every variable a command changed.
-    using Melder = std::function<void(const QString& variable)>;
-
-    TSeitensuche(TScriptZustand& zustand, TBrowserAnsicht& ansicht, Melder variableGeaendert);
+    // The interpreter gives the state, the window, the queue, the test mode
+    // boxes and the report of changed variables (see its "for the
+    // commands" section).
+    explicit TSeitensuche(TScriptInterpreter& interpreter);
 
     // Each takes the current line (after placeholders) and consumes its
     // lines of the queue when done; `nummer` is 1 or 2.
@@ -39,7 +36,5 @@ public:
     QString Berechnen(const QString& ausdruck);
 
 private:
-    TScriptZustand& m_zustand;
-    TBrowserAnsicht& m_ansicht;
-    Melder m_variableGeaendert;
+    TScriptInterpreter& m_interpreter;
 };

@@ -182,6 +182,34 @@ TEST_F(InterpreterTest, ATickDoesNotRunWhileAMessageWindowIsOpen) {
     EXPECT_EQ(ansicht.script(), (QStringList{"MAUSABBRUCH", "KEINABBRUCH"}));
 }
 
+TEST_F(InterpreterTest, StoppingWhileAMessageWindowIsOpenKeepsTheRestoredScript) {
+    start({"MELDUNG:Halt", "ERROR:und Schluss", "ENDE"});
+    ansicht.whileMessageWindowOpen = [&] { interpreter.stoppe(); };
+    interpreter.Tick();
+    EXPECT_FALSE(interpreter.laeuft());
+    EXPECT_FALSE(interpreter.timerAktiv());
+    EXPECT_EQ(ansicht.script(), (QStringList{"MELDUNG:Halt", "ERROR:und Schluss", "ENDE"}));
+}
+
+TEST_F(InterpreterTest, AZeroTempoStillTicks) {
+    start({"TIMERTEMPO:0", "WARTEZEIT:3"});
+    interpreter.Tick();
+    EXPECT_EQ(zustand.Tempo, 0);
+    EXPECT_TRUE(interpreter.timerAktiv());
+    EXPECT_EQ(interpreter.timerIntervall(), 1);
+}
+
+TEST_F(InterpreterTest, ClickLineWithAnExpressionWaitsForTheEvaluator) {
+    // Only single numbers are evaluated so far; a sum must not click at a
+    // wrong place.
+    zustand.ZAHL1 = 5;
+    start({"0;[ZAHL1]+10;5"});
+    ticks(2);
+    EXPECT_TRUE(eingabe.log.isEmpty());
+    EXPECT_EQ(ansicht.statusBarError, "Fehler in Timerfunktion!");
+    EXPECT_EQ(ansicht.script(), QStringList{"0;[ZAHL1]+10;5"});
+}
+
 TEST_F(InterpreterTest, ElementRequestIsServedByTheNextTickEvenOutsideARun) {
     interpreter.elementAnMausAnfordern();
     EXPECT_TRUE(interpreter.timerAktiv());
