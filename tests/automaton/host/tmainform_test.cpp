@@ -9,7 +9,9 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QApplication>
 #include <QDir>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -98,6 +100,20 @@ TEST_F(MainFormTest, ClickLinesReachTheWidgetUnderThePoint) {
     form.interpreter().starteTest();
     ASSERT_TRUE(waitFor([&] { return !form.interpreter().laeuft(); }));
     EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(MainFormTest, KeyLinesReachTheFocusedWidget) {
+    QLineEdit field;
+    field.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&field));
+    field.activateWindow();
+    field.setFocus();
+    ASSERT_TRUE(waitFor([&] { return QApplication::focusWidget() == &field; }));
+    form.skriptEditor()->setPlainText(
+        QStringLiteral("EINGABE:256,72,0\nEINGABE:257,72,0\nEINGABE:256,i,0\nEINGABE:257,i,0"));
+    form.interpreter().starteTest();
+    ASSERT_TRUE(waitFor([&] { return !form.interpreter().laeuft(); }));
+    EXPECT_EQ(field.text(), QStringLiteral("hi"));
 }
 
 }  // namespace
