@@ -60,10 +60,10 @@ void zahlen(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize((s.*Operation)());
 }
 
-template <IoValue<TStatistikErgebnis> (TGruppensuche::*Operation)(TAktuelleZahlen&) const>
+template <IoValue<TStatistikErgebnis> (TGruppensuche::*Operation)(TAktuelleZiehung&) const>
 void gruppen(benchmark::State& state) {
     const TGruppensuche s(historie().archiv(), historie().zeitraum(), meldung);
-    TAktuelleZahlen aktuell{};
+    TAktuelleZiehung aktuell;
     for (auto _ : state) benchmark::DoNotOptimize((s.*Operation)(aktuell));
 }
 

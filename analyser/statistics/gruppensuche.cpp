@@ -8,24 +8,24 @@ TGruppensuche::TGruppensuche(const TZiehungsArchiv& archiv, TAuswertungszeitraum
                              Meldungsquelle meldung)
     : m_archiv(archiv), m_zeitraum(std::move(zeitraum)), m_meldung(std::move(meldung)) {}
 
-IoValue<TStatistikErgebnis> TGruppensuche::Paare(TAktuelleZahlen& aktuelleZahlen) const {
-    return suchen(2, 48, 48, 9, aktuelleZahlen);
+IoValue<TStatistikErgebnis> TGruppensuche::Paare(TAktuelleZiehung& aktuell) const {
+    return suchen(2, 48, 48, 9, aktuell);
 }
 
-IoValue<TStatistikErgebnis> TGruppensuche::Dreier(TAktuelleZahlen& aktuelleZahlen) const {
-    return suchen(3, 47, 47, 11, aktuelleZahlen);
+IoValue<TStatistikErgebnis> TGruppensuche::Dreier(TAktuelleZiehung& aktuell) const {
+    return suchen(3, 47, 47, 11, aktuell);
 }
 
-IoValue<TStatistikErgebnis> TGruppensuche::Vierer(TAktuelleZahlen& aktuelleZahlen) const {
-    return suchen(4, 47, 49, 15, aktuelleZahlen);
+IoValue<TStatistikErgebnis> TGruppensuche::Vierer(TAktuelleZiehung& aktuell) const {
+    return suchen(4, 47, 49, 15, aktuell);
 }
 
 IoValue<TStatistikErgebnis> TGruppensuche::suchen(int groesse, int starts, int balken, int titel,
-                                                  TAktuelleZahlen& aktuelleZahlen) const {
+                                                  TAktuelleZiehung& aktuell) const {
     std::vector<int> anzahl(balken, 0);
     int ziehungen = 0;
     int gruppen = 0;
-    TAktuelleZahlen zuletzt = aktuelleZahlen;
+    auto zuletzt = aktuell.ziehung.Zahlen;
     TZeitraum zeitraum;
     zeitraum.von = m_zeitraum.start;
     zeitraum.vonEinschliesslich = false;
@@ -33,7 +33,7 @@ IoValue<TStatistikErgebnis> TGruppensuche::suchen(int groesse, int starts, int b
     zeitraum.filter = &m_zeitraum.filter;
     const IoResult r = m_archiv.Durchlaufen(zeitraum, [&](const TZiehung& z) {
         ++ziehungen;
-        std::copy(z.Zahlen.begin(), z.Zahlen.end(), zuletzt.begin());
+        zuletzt = z.Zahlen;
         // A group hits as the tip check counts it: every drawn number equal
         // to one of the group's, so a number drawn twice counts twice.
         std::array<int, 256 + 4> gezogen{};
@@ -49,7 +49,7 @@ IoValue<TStatistikErgebnis> TGruppensuche::suchen(int groesse, int starts, int b
     });
     // A failed read leaves the current draw as it was.
     if (!r) return IoValue<TStatistikErgebnis>::failure(r.error);
-    aktuelleZahlen = zuletzt;
+    aktuell.ziehung.Zahlen = zuletzt;
 
     TStatistikErgebnis e;
     for (int s = 1; s <= balken; ++s) e.balken.append({s, anzahl[s - 1], Balkenfarbe::Serie});

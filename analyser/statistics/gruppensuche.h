@@ -1,34 +1,30 @@
 #pragma once
 
+#include "analyser/history/taktuelleziehung.h"
 #include "analyser/history/tziehungsarchiv.h"
 #include "analyser/statistics/meldungsquelle.h"
 #include "analyser/statistics/tauswertungszeitraum.h"
 #include "analyser/statistics/tstatistikergebnis.h"
 #include "common/ioresult.h"
 
-#include <array>
-
-// The numbers of the window's current draw. A group search matches each
-// counted draw as the current draw, so afterwards these hold the numbers of
-// the last draw it counted (its date and position are not touched).
-using TAktuelleZahlen = std::array<int, 7>;
-
 // How often runs of consecutive numbers ("Paar" s, s+1; "Dreier"; "Vierer")
 // were drawn together over the evaluation period, start day excluded, with
-// the weekday rule.
+// the weekday rule. Each counted draw is matched as the current draw, so
+// afterwards the current draw holds the numbers of the last draw counted;
+// its date, super digit and position stay.
 class TGruppensuche {
 public:
     TGruppensuche(const TZiehungsArchiv& archiv, TAuswertungszeitraum zeitraum,
                   Meldungsquelle meldung);
 
-    IoValue<TStatistikErgebnis> Paare(TAktuelleZahlen& aktuelleZahlen) const;
-    IoValue<TStatistikErgebnis> Dreier(TAktuelleZahlen& aktuelleZahlen) const;
+    IoValue<TStatistikErgebnis> Paare(TAktuelleZiehung& aktuell) const;
+    IoValue<TStatistikErgebnis> Dreier(TAktuelleZiehung& aktuell) const;
     // 49 bars; the starts 47 to 49 cannot form a run and stay 0.
-    IoValue<TStatistikErgebnis> Vierer(TAktuelleZahlen& aktuelleZahlen) const;
+    IoValue<TStatistikErgebnis> Vierer(TAktuelleZiehung& aktuell) const;
 
 private:
     IoValue<TStatistikErgebnis> suchen(int groesse, int starts, int balken, int titel,
-                                       TAktuelleZahlen& aktuelleZahlen) const;
+                                       TAktuelleZiehung& aktuell) const;
 
     const TZiehungsArchiv& m_archiv;
     TAuswertungszeitraum m_zeitraum;

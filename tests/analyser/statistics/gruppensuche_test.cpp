@@ -7,10 +7,32 @@ namespace {
 
 const QDate kStart(2024, 1, 6), kSo(2024, 1, 7), kDi(2024, 1, 9), kMi(2024, 1, 10),
     kSa(2024, 1, 13);
-const TAktuelleZahlen kVorher{9, 9, 9, 9, 9, 9, 9};
-const TAktuelleZahlen kSonntag{4, 5, 6, 7, 20, 30, 40};
-const TAktuelleZahlen kMittwoch{47, 48, 49, 1, 10, 20, 11};
-const TAktuelleZahlen kSamstag{4, 5, 15, 25, 35, 45, 44};
+using Zahlen = std::array<std::uint8_t, 7>;
+const Zahlen kVorher{9, 9, 9, 9, 9, 9, 9};
+const Zahlen kSonntag{4, 5, 6, 7, 20, 30, 40};
+const Zahlen kMittwoch{47, 48, 49, 1, 10, 20, 11};
+const Zahlen kSamstag{4, 5, 15, 25, 35, 45, 44};
+
+// The draw the window shows before a search: 1.2.2024, super digit 3,
+// position 17, with numbers a search replaces.
+TAktuelleZiehung gezeigt() {
+    TAktuelleZiehung a;
+    a.ziehung.setTag(QDate(2024, 2, 1));
+    a.ziehung.Zahlen = kVorher;
+    a.ziehung.Superzahl = 3;
+    a.position = 17;
+    return a;
+}
+
+// Only the numbers change.
+void pruefeAktuelle(const TAktuelleZiehung& a, const Zahlen& zahlen) {
+    TAktuelleZiehung soll = gezeigt();
+    soll.ziehung.Zahlen = zahlen;
+    EXPECT_EQ(a.ziehung, soll.ziehung);
+    EXPECT_EQ(a.position, soll.position);
+}
+
+std::vector<int> alsListe(const Zahlen& z) { return {z.begin(), z.end()}; }
 
 struct Fall {
     const char* name;
@@ -18,7 +40,7 @@ struct Fall {
     bool samstag, mittwoch;
     int ziehungen;
     std::map<int, int> paare, dreier, vierer;  // start -> count; others 0
-    TAktuelleZahlen danach;
+    Zahlen danach;
 };
 
 int summe(const std::map<int, int>& m) {
@@ -31,10 +53,10 @@ class GruppensucheTest : public StatistikTest {
 protected:
     void SetUp() override {
         schreiben({{kStart, {1, 2, 3, 4, 5, 6, 7}},  // the start day: never counted
-                   {kSo, {kSonntag.begin(), kSonntag.end()}},
+                   {kSo, alsListe(kSonntag)},
                    {kDi, {30, 31, 32, 33, 34, 35, 36}},
-                   {kMi, {kMittwoch.begin(), kMittwoch.end()}},  // 11 is the bonus number
-                   {kSa, {kSamstag.begin(), kSamstag.end()}}});
+                   {kMi, alsListe(kMittwoch)},  // 11 is the bonus number
+                   {kSa, alsListe(kSamstag)}});
     }
 };
 
@@ -85,29 +107,29 @@ TEST_F(GruppensucheTest, CountsRunsOfConsecutiveNumbersInTheCountedDraws) {
         SCOPED_TRACE(f.name);
         const TGruppensuche suche(archiv, zeitraum(f.start, f.ende, f.samstag, f.mittwoch),
                                   deutscheMeldung);
-        TAktuelleZahlen aktuell = kVorher;
+        TAktuelleZiehung aktuell = gezeigt();
         const auto paare = suche.Paare(aktuell);
         ASSERT_TRUE(paare) << paare.error.toStdString();
         pruefen(paare.value, f.paare, 48, QStringLiteral("Paare"), f.ziehungen, false);
-        EXPECT_EQ(aktuell, f.danach);
+        pruefeAktuelle(aktuell, f.danach);
 
-        aktuell = kVorher;
+        aktuell = gezeigt();
         const auto dreier = suche.Dreier(aktuell);
         ASSERT_TRUE(dreier);
         pruefen(dreier.value, f.dreier, 47, QStringLiteral("Dreier"), f.ziehungen, false);
-        EXPECT_EQ(aktuell, f.danach);
+        pruefeAktuelle(aktuell, f.danach);
 
-        aktuell = kVorher;
+        aktuell = gezeigt();
         const auto vierer = suche.Vierer(aktuell);
         ASSERT_TRUE(vierer);
         pruefen(vierer.value, f.vierer, 49, QStringLiteral("Vierer"), f.ziehungen, true);
-        EXPECT_EQ(aktuell, f.danach);
+        pruefeAktuelle(aktuell, f.danach);
     }
 }
 
 TEST_F(GruppensucheTest, TheHighestQuadrupleStartsNeverCount) {
     schreiben({{kSo, {43, 44, 45, 46, 47, 48, 49}}});
-    TAktuelleZahlen aktuell{};
+    TAktuelleZiehung aktuell;
     const auto r = TGruppensuche(archiv, zeitraum(kStart, kSa), deutscheMeldung).Vierer(aktuell);
     ASSERT_TRUE(r);
     EXPECT_EQ(werte(r.value).mid(42), (QList<int>{1, 1, 1, 1, 0, 0, 0}));
@@ -119,7 +141,7 @@ TEST_F(GruppensucheTest, ADrawHoldingANumberTwiceDoesNotFormTheRun) {
     // pair has numbers, so the tip check's count does not match its size;
     // the pair 3 gets its two hits from the two 4s.
     schreiben({{kSo, {4, 4, 5, 20, 30, 40, 41}}});
-    TAktuelleZahlen aktuell{};
+    TAktuelleZiehung aktuell;
     const auto r = TGruppensuche(archiv, zeitraum(kStart, kSa), deutscheMeldung).Paare(aktuell);
     ASSERT_TRUE(r);
     EXPECT_EQ(r.value.wert(4), 0);
@@ -131,10 +153,10 @@ TEST_F(GruppensucheTest, ADrawHoldingANumberTwiceDoesNotFormTheRun) {
 TEST_F(GruppensucheTest, AReadErrorLeavesTheCurrentDrawAlone) {
     Fixtures::writeBytes(datei(), QByteArray(40, '\1'));
     const TGruppensuche suche(archiv, zeitraum(kStart, kSa), deutscheMeldung);
-    TAktuelleZahlen aktuell = kVorher;
+    TAktuelleZiehung aktuell = gezeigt();
     for (const auto& r : {suche.Paare(aktuell), suche.Dreier(aktuell), suche.Vierer(aktuell)}) {
         EXPECT_FALSE(r);
         EXPECT_FALSE(r.error.isEmpty());
     }
-    EXPECT_EQ(aktuell, kVorher);
+    pruefeAktuelle(aktuell, kVorher);
 }

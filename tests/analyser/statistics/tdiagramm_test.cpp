@@ -110,7 +110,7 @@ TEST_F(DiagrammTest, NumbersStandUnderTheBarsAsManyAsFit) {
     TDiagramm diagramm(&ansicht);
     const TZahlenstatistik statistik(archiv, zeitraum(QDate(2024, 1, 1), QDate(2024, 1, 31)),
                                      deutscheMeldung);
-    TAktuelleZahlen aktuell{};
+    TAktuelleZiehung aktuell;
     const TGruppensuche suche(archiv, zeitraum(QDate(2024, 1, 1), QDate(2024, 1, 31)),
                               deutscheMeldung);
     const struct {
