@@ -303,6 +303,8 @@ void TForm1::startup() {
     emit gestartet();
     // 13.
     BewertungZumDatum(endDatum());
+    // 14.
+    emit startBeendet();
 }
 
 int TForm1::Komplettcheck() { return m_komplettcheck ? m_komplettcheck() : 0; }

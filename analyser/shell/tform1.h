@@ -88,6 +88,9 @@ signals:
     // Emitted at the end of the start-up sequence, before the first draw is
     // shown; commands that must take part in start-up connect to it.
     void gestartet();
+    // Emitted after the draw of step 13 is shown: step 14, the number
+    // distribution, connects to it.
+    void startBeendet();
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -8,6 +8,7 @@
 #include <QCursor>
 #include <QEvent>
 #include <QFontMetrics>
+#include <QLabel>
 #include <QToolTip>
 #include <QValueAxis>
 
@@ -35,7 +36,8 @@ int runderSchritt(double spanne, int hoechstens) {
 
 }  // namespace
 
-TDiagramm::TDiagramm(QChartView* ansicht, QObject* parent) : QObject(parent), m_ansicht(ansicht) {
+TDiagramm::TDiagramm(QChartView* ansicht, QLabel* beschriftung, QObject* parent)
+    : QObject(parent), m_ansicht(ansicht), m_beschriftung(beschriftung) {
     einrichten();
 }
 
@@ -55,20 +57,19 @@ void TDiagramm::einrichten() {
     m_erste = serien[0];
     m_zweite = serien[1];
 
-    for (QAbstractAxis* a : chart->axes()) {
-        chart->removeAxis(a);
-        delete a;
-    }
+    // Both axes place their labels one by one: the numbers under the bars
+    // sparsely where they crowd, the values at round steps plus the range's
+    // two ends. Axes removed here stay children of the chart.
+    for (QAbstractAxis* a : chart->axes()) chart->removeAxis(a);
     m_kategorien = new QCategoryAxis(chart);
     m_kategorien->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     m_kategorien->setGridLineVisible(false);
-    m_werte = new QValueAxis(chart);
-    m_werte->setLabelFormat(QStringLiteral("%d"));
-    m_werte->setTickType(QValueAxis::TicksDynamic);
-    m_werte->setTickAnchor(0);
-    m_werte->setMinorTickCount(0);
-    chart->addAxis(m_kategorien, Qt::AlignBottom);
+    m_werte = new QCategoryAxis(chart);
+    m_werte->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     chart->addAxis(m_werte, Qt::AlignLeft);
+    chart->addAxis(m_kategorien, Qt::AlignBottom);
+    for (QAbstractAxis* a : m_erste->attachedAxes()) m_erste->detachAxis(a);
+    for (QAbstractAxis* a : m_zweite->attachedAxes()) m_zweite->detachAxis(a);
     m_erste->attachAxis(m_kategorien);
     m_erste->attachAxis(m_werte);
     zweiteVerbergen();
@@ -128,9 +129,14 @@ void TDiagramm::zeichnen(const TStatistikErgebnis& ergebnis) {
     m_erste->setVisible(true);
 
     werteachseSetzen();
-    // The caption is shown as rich text: keep its runs of blanks.
-    m_kategorien->setTitleText(
-        ergebnis.beschriftung.toHtmlEscaped().replace(QLatin1Char(' '), QChar(0x00A0)));
+    if (m_beschriftung) {
+        m_beschriftung->setTextFormat(Qt::PlainText);
+        m_beschriftung->setText(ergebnis.beschriftung);
+    } else {
+        // An axis title is shown as rich text: keep the caption's runs of blanks.
+        m_kategorien->setTitleText(
+            ergebnis.beschriftung.toHtmlEscaped().replace(QLatin1Char(' '), QChar(0x00A0)));
+    }
     kategorienBeschriften();
     beschriftungEinpassen();
 }
@@ -146,8 +152,21 @@ void TDiagramm::werteachseSetzen() {
     if (max <= min) max = min + 1;
     const int schritt = runderSchritt(max - min, 8);
     if (m_ergebnis.werteachseAutomatisch) max = (max + schritt - 1) / schritt * schritt;
+
+    for (const QString& l : m_werte->categoriesLabels()) m_werte->remove(l);
+    // A label stands at the end of its category, so the first one starts
+    // just below the axis.
+    m_werte->setStartValue(min - 0.5);
+    m_werte->append(QString::number(min), min);
+    const int erster = (min / schritt + 1) * schritt;
+    for (int wert = erster; wert < max; wert += schritt) {
+        // Keep the round steps clear of the two ends.
+        if (wert - min >= schritt * 0.4 && max - wert >= schritt * 0.4) {
+            m_werte->append(QString::number(wert), wert);
+        }
+    }
+    m_werte->append(QString::number(max), max);
     m_werte->setRange(min, max);
-    m_werte->setTickInterval(schritt);
 }
 
 void TDiagramm::kategorienBeschriften() {
@@ -181,7 +200,7 @@ void TDiagramm::kategorienBeschriften() {
 }
 
 void TDiagramm::beschriftungEinpassen() {
-    if (!m_ansicht) return;
+    if (!m_ansicht || m_beschriftung) return;  // a label wraps instead
     QFont schrift = m_ansicht->font();
     // The chart cuts the caption to the width of the plot area.
     const double verfuegbar = plotBreite() - 8;

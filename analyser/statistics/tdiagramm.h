@@ -9,17 +9,20 @@
 
 class QBarSeries;
 class QCategoryAxis;
-class QValueAxis;
+class QLabel;
 
 // The chart of the chart page: one chart with two bar series. A statistic is
 // drawn into the first series, emptied first, and the second is hidden. The
 // value axis is fixed to the statistic's range unless the statistic leaves
-// it to the chart; the caption stands under the category axis.
+// it to the chart; the caption stands under the chart, in the page's caption
+// label or else as the title of the category axis.
 class TDiagramm : public QObject {
     Q_OBJECT
 public:
-    // Takes over the chart of the view; bar series already there are reused.
-    explicit TDiagramm(QChartView* ansicht, QObject* parent = nullptr);
+    // Takes over the chart of the view; bar series and a value axis already
+    // there are reused.
+    explicit TDiagramm(QChartView* ansicht, QLabel* beschriftung = nullptr,
+                       QObject* parent = nullptr);
 
     void zeichnen(const TStatistikErgebnis& ergebnis);
     // The second series is out of the chart while it is hidden; a chart
@@ -30,7 +33,7 @@ public:
     QChartView* ansicht() const { return m_ansicht; }
     QBarSeries* ersteSerie() const { return m_erste; }
     QBarSeries* zweiteSerie() const { return m_zweite; }
-    QValueAxis* werteachse() const { return m_werte; }
+    QCategoryAxis* werteachse() const { return m_werte; }
     QCategoryAxis* kategorieachse() const { return m_kategorien; }
     const TStatistikErgebnis& ergebnis() const { return m_ergebnis; }
     // The caption under the chart, as plain text.
@@ -53,9 +56,10 @@ private:
     double plotBreite() const;
 
     QPointer<QChartView> m_ansicht;
+    QPointer<QLabel> m_beschriftung;
     QBarSeries* m_erste = nullptr;
     QBarSeries* m_zweite = nullptr;
     QCategoryAxis* m_kategorien = nullptr;
-    QValueAxis* m_werte = nullptr;
+    QCategoryAxis* m_werte = nullptr;
     TStatistikErgebnis m_ergebnis;
 };

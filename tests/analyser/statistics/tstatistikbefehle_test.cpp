@@ -1,0 +1,261 @@
+#include "analyser/history/tziehungsarchiv.h"
+#include "analyser/shell/meldung.h"
+#include "analyser/shell/tform1.h"
+#include "analyser/shell/verdrahtung.h"
+#include "analyser/statistics/tdiagramm.h"
+#include "analyser/statistics/tstatistikbefehle.h"
+#include "tests/support/fixtures.h"
+#include "tests/support/scripteddialogs.h"
+#include "tests/support/tempenvironment.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QDateEdit>
+#include <QFile>
+#include <QLabel>
+#include <QTabWidget>
+#include <QTest>
+
+#include <algorithm>
+#include <numeric>
+#include <random>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kUeberfaellig = QStringLiteral(
+    "Welche Zahl ist überfällig, wurde also seit wievielen Ziehungen nicht gezogen?");
+
+// Three draws (cross sums 28, 112, 91) and the window started over them.
+class StatistikBefehleTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Fixtures::writeHistory(env.path(QStringLiteral("ZahlenTir7.dat")),
+                               {{QDate(2024, 1, 6), {1, 2, 3, 4, 5, 6, 7, 1}},
+                                {QDate(2024, 1, 10), {4, 5, 6, 7, 20, 30, 40, 2}},
+                                {QDate(2024, 1, 13), {10, 11, 12, 13, 14, 15, 16, 3}}});
+        verdrahten(form);
+        form.show();
+        QApplication::processEvents();
+        QApplication::processEvents();
+    }
+    QChart* chart() const { return form.findChild<QChartView*>(QStringLiteral("Chart1"))->chart(); }
+    // The bars of the chart's first series.
+    QList<int> balken() const {
+        auto* serie = qobject_cast<QBarSeries*>(chart()->series().value(0));
+        QList<int> werte;
+        if (!serie || serie->barSets().isEmpty()) return werte;
+        for (int i = 0; i < serie->barSets()[0]->count(); ++i) {
+            werte << static_cast<int>(serie->barSets()[0]->at(i));
+        }
+        return werte;
+    }
+    QString beschriftung() const {
+        return form.findChild<QLabel*>(QStringLiteral("DiagrammLabel"))->text();
+    }
+    QWidget* diagrammseite() const { return form.findChild<QChartView*>("Chart1")->parentWidget(); }
+    void klicken(const QString& name) {
+        QWidget* w = form.findChild<QWidget*>(name);
+        ASSERT_NE(w, nullptr) << name.toStdString();
+        EXPECT_TRUE(w->isEnabled()) << name.toStdString();
+        // The control's page (and sub-page) is in front, as when the user
+        // clicks it; a tab page's parent is the tab widget's page stack.
+        for (QWidget* p = w; p->parentWidget(); p = p->parentWidget()) {
+            auto* tabs = qobject_cast<QTabWidget*>(p->parentWidget()->parentWidget());
+            if (tabs && tabs->indexOf(p) >= 0) tabs->setCurrentWidget(p);
+        }
+        QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+    }
+    // Lays the window out on the chart page and, when ZAHLORAK_SCREENSHOTS
+    // names a folder, saves what it shows.
+    void ablichten(const QString& name) {
+        const QString ordner = qEnvironmentVariable("ZAHLORAK_SCREENSHOTS");
+        if (!ordner.isEmpty()) form.grab().save(ordner + QLatin1Char('/') + name + ".png");
+    }
+
+    TempEnvironment env;
+    ScriptedDialogs dialoge;
+    TForm1 form;
+};
+
+QList<int> zahlenverteilung() {
+    QList<int> w(49, 0);
+    for (int n : {1, 2, 3, 10, 11, 12, 13, 14, 15, 16, 20, 30, 40}) w[n - 1] = 1;
+    for (int n : {4, 5, 6, 7}) w[n - 1] = 2;
+    return w;
+}
+
+}  // namespace
+
+TEST_F(StatistikBefehleTest, StartUpEndsWithTheNumberDistribution) {
+    EXPECT_TRUE(dialoge.messages.isEmpty()) << dialoge.messages.join('|').toStdString();
+    EXPECT_EQ(balken(), zahlenverteilung());
+    EXPECT_EQ(beschriftung(), QStringLiteral("Zahlenverteilung     Ziehungen: 3    Quersumme: 77"));
+    EXPECT_NE(form.seiten()->currentWidget(), diagrammseite());
+    ASSERT_EQ(chart()->series().size(), 1);  // the second series is hidden
+    // The prime bars are red.
+    QBarSet* satz = qobject_cast<QBarSeries*>(chart()->series()[0])->barSets()[0];
+    QList<int> rot = satz->selectedBars();
+    std::sort(rot.begin(), rot.end());
+    EXPECT_EQ(rot, (QList<int>{1, 2, 4, 6, 10, 12, 16, 18, 22, 28, 30, 36, 40, 42, 46}));
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    ASSERT_NE(TStatistikBefehle::von(form), nullptr);
+}
+
+TEST_F(StatistikBefehleTest, EveryCommandRunsItsStatistic) {
+    const QString verteilung = QStringLiteral("Zahlenverteilung     Ziehungen: 3    Quersumme: 77");
+    const QString quersummen = QStringLiteral("Quersummenverteilung     Ziehungen: 3    Quersumme: 77");
+    const QString paare = QStringLiteral("Ziehungen: 3     Paare gefunden : 15");
+    const QString dreier = QStringLiteral("Ziehungen: 3     Dreier gefunden : 12");
+    const QString vierer = QStringLiteral("Ziehungen: 3     Vierer gefunden : 9");
+    // Every command ends with the chart page in front: the chart page's own
+    // buttons are on it, the others bring it there.
+    const struct {
+        const char* name;
+        QString beschriftung;
+        int balken;
+    } faelle[] = {
+        {"VerteilungButton", verteilung, 49},
+        {"AusstehendeButton", kUeberfaellig, 49},
+        {"QSButton", quersummen, 112 - 28 + 1},
+        {"ZweierButton", paare, 48},
+        {"DreierButton", dreier, 47},
+        {"ViererButton", vierer, 49},
+        {"PaareSuchenButton", paare, 48},
+        {"DreierSuchenButton", dreier, 47},
+        {"ViererSuchenButton", vierer, 49},
+        {"AusstehendeButton2", kUeberfaellig, 49},
+        {"VerteilungPfeil", verteilung, 49},
+        {"AusstehendePfeil", kUeberfaellig, 49},
+        {"PaarePfeil", paare, 48},
+        {"DreierPfeil", dreier, 47},
+        {"ViererPfeil", vierer, 49},
+        {"PaarePfeil2", paare, 48},
+        {"PaareLinkLabel", paare, 48},
+        {"DreierLinkLabel", dreier, 47},
+        {"ViererLinkLabel", vierer, 49},
+        {"QuersummeLinkLabel", quersummen, 112 - 28 + 1},
+        {"QuersummePfeil", quersummen, 112 - 28 + 1},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        form.seiten()->setCurrentIndex(0);
+        // A different chart first, so that each command visibly replaces it.
+        TStatistikBefehle::von(form)->diagramm().zeichnen({});
+        klicken(QString::fromLatin1(f.name));
+        EXPECT_EQ(beschriftung(), f.beschriftung);
+        EXPECT_EQ(balken().size(), f.balken);
+        EXPECT_EQ(form.seiten()->currentWidget(), diagrammseite());
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    }
+    EXPECT_TRUE(dialoge.messages.isEmpty()) << dialoge.messages.join('|').toStdString();
+}
+
+TEST_F(StatistikBefehleTest, AGroupSearchLeavesTheLastCountedNumbersInTheCurrentDraw) {
+    const TAktuelleZiehung vorher = form.aktuelleZiehung();
+    ASSERT_EQ(vorher.position, 2);
+    form.findChild<QDateEdit*>(QStringLiteral("DateTimePicker1"))->setDate(QDate(2024, 1, 10));
+    klicken(QStringLiteral("ZweierButton"));
+    EXPECT_EQ(beschriftung(), QStringLiteral("Ziehungen: 2     Paare gefunden : 9"));
+    const TAktuelleZiehung& danach = form.aktuelleZiehung();
+    EXPECT_EQ(danach.ziehung.Zahlen, (std::array<std::uint8_t, 7>{4, 5, 6, 7, 20, 30, 40}));
+    EXPECT_EQ(danach.ziehung.Datum, vorher.ziehung.Datum);
+    EXPECT_EQ(danach.ziehung.Superzahl, vorher.ziehung.Superzahl);
+    EXPECT_EQ(danach.position, vorher.position);
+}
+
+TEST_F(StatistikBefehleTest, AnUnreadableHistoryKeepsTheChartAndSaysWhy) {
+    ASSERT_TRUE(QFile::remove(env.path(QStringLiteral("ZahlenTir7.dat"))));
+    klicken(QStringLiteral("ViererButton"));
+    ASSERT_EQ(dialoge.messages.size(), 1);
+    EXPECT_TRUE(dialoge.messages[0].contains(QStringLiteral("ZahlenTir7.dat")))
+        << dialoge.messages[0].toStdString();
+    EXPECT_EQ(balken(), zahlenverteilung());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(StatistikBefehleTest, ThePeriodWithoutDrawsSaysSo) {
+    form.findChild<QDateEdit*>(QStringLiteral("DateTimePicker2"))->setDate(QDate(2024, 1, 14));
+    klicken(QStringLiteral("VerteilungButton"));
+    EXPECT_EQ(beschriftung(), QStringLiteral("Zahlenverteilung     Ziehungen: 0"));
+    EXPECT_EQ(balken(), QList<int>(49, 0));
+    klicken(QStringLiteral("QSButton"));
+    EXPECT_EQ(beschriftung(), QStringLiteral("Quersummenverteilung     Ziehungen: 0"));
+    EXPECT_TRUE(balken().isEmpty());
+    EXPECT_TRUE(dialoge.messages.isEmpty());
+}
+
+TEST_F(StatistikBefehleTest, OnlyTheOverdueStatisticsAndTheGroupSearchesBringTheChartPage) {
+    using A = TStatistikArt;
+    const struct {
+        TStatistikArt art;
+        int balken;
+        bool diagrammseite;
+    } faelle[] = {
+        {A::Zahlenverteilung, 49, false},     {A::AusstehendeZahlen, 49, true},
+        {A::Quersummenverteilung, 85, false}, {A::SuperzahlHaeufigkeit, 10, false},
+        {A::SuperzahlAusstehend, 10, true},   {A::Paare, 48, true},
+        {A::Dreier, 47, true},                {A::Vierer, 49, true},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(static_cast<int>(f.art));
+        form.seiten()->setCurrentIndex(0);
+        const auto ergebnis = TStatistikBefehle::von(form)->ausfuehren(f.art);
+        ASSERT_TRUE(ergebnis.has_value());
+        EXPECT_EQ(ergebnis->balken.size(), f.balken);
+        EXPECT_EQ(balken().size(), f.balken);
+        EXPECT_EQ(form.seiten()->currentWidget() == diagrammseite(), f.diagrammseite);
+    }
+}
+
+// Not a check: with ZAHLORAK_SCREENSHOTS naming a folder, saves the window
+// showing every chart over fifteen years of draws, to look at.
+TEST(StatistikBilder, EveryChartOverALongHistory) {
+    const QString ordner = qEnvironmentVariable("ZAHLORAK_SCREENSHOTS");
+    if (ordner.isEmpty()) GTEST_SKIP() << "ZAHLORAK_SCREENSHOTS is not set";
+    TempEnvironment env;
+    ScriptedDialogs dialoge;
+    {
+        TZiehungsArchiv archiv(env.path(QStringLiteral("ZahlenTir7.dat")));
+        ASSERT_TRUE(archiv.Anlegen());
+        std::mt19937 zufall(4711);
+        for (QDate tag(2011, 5, 28); tag < QDate(2026, 12, 1);
+             tag = tag.addDays(tag.dayOfWeek() == Qt::Saturday ? 4 : 3)) {
+            std::vector<int> kugeln(49);
+            std::iota(kugeln.begin(), kugeln.end(), 1);
+            std::shuffle(kugeln.begin(), kugeln.end(), zufall);
+            TZiehung z;
+            z.setTag(tag);
+            for (int k = 0; k < 7; ++k) z.Zahlen[k] = static_cast<std::uint8_t>(kugeln[k]);
+            z.Superzahl = static_cast<std::uint8_t>(zufall() % 10);
+            ASSERT_TRUE(archiv.Anhaengen(z));
+        }
+    }
+    TForm1 form;
+    verdrahten(form);
+    form.resize(TForm1::DesignBreite, TForm1::DesignHoehe);
+    form.show();
+    QApplication::processEvents();
+    QApplication::processEvents();
+    form.zeigeDiagrammSeite();
+    const std::pair<TStatistikArt, const char*> bilder[] = {
+        {TStatistikArt::Zahlenverteilung, "zahlenverteilung"},
+        {TStatistikArt::AusstehendeZahlen, "ausstehende"},
+        {TStatistikArt::Quersummenverteilung, "quersummen"},
+        {TStatistikArt::SuperzahlHaeufigkeit, "superzahl"},
+        {TStatistikArt::SuperzahlAusstehend, "superzahl-ausstehend"},
+        {TStatistikArt::Paare, "paare"},
+        {TStatistikArt::Dreier, "dreier"},
+        {TStatistikArt::Vierer, "vierer"},
+    };
+    for (const auto& [art, name] : bilder) {
+        ASSERT_TRUE(TStatistikBefehle::von(form)->ausfuehren(art));
+        QApplication::processEvents();
+        form.grab().save(ordner + QStringLiteral("/fenster-") + QLatin1String(name) + ".png");
+    }
+}
