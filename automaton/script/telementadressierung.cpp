@@ -1,7 +1,8 @@
 #include "automaton/script/telementadressierung.h"
 
+#include "automaton/script/tbrowseransicht.h"
 #include "automaton/script/tickfehler.h"
-#include "automaton/script/tscriptinterpreter.h"
+#include "automaton/script/tscriptzustand.h"
 
 namespace {
 [[noreturn]] void nochNichtVerfuegbar(const char* was) {
@@ -10,8 +11,8 @@ namespace {
 }
 }  // namespace
 
-TElementAdressierung::TElementAdressierung(TScriptInterpreter& interpreter)
-    : m_interpreter(interpreter) {}
+TElementAdressierung::TElementAdressierung(TScriptZustand& zustand, TBrowserAnsicht& ansicht)
+    : m_zustand(zustand), m_ansicht(ansicht) {}
 
 // Hook: filled in by the element addressing change.
 void TElementAdressierung::ControlSetzen(const QString&, const QString&, const QString&) {

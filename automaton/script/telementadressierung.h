@@ -2,7 +2,8 @@
 
 #include <QString>
 
-class TScriptInterpreter;
+class TBrowserAnsicht;
+struct TScriptZustand;
 
 // Structural addressing of page elements: a form by number or name and a
 // field by name or id, or any element by its source index, optionally in the
@@ -15,9 +16,7 @@ class TScriptInterpreter;
 // form was filled when it was not.
 class TElementAdressierung {
 public:
-    // The interpreter gives the state, the window, the queue and the test
-    // mode boxes (see its "for the commands" section).
-    explicit TElementAdressierung(TScriptInterpreter& interpreter);
+    TElementAdressierung(TScriptZustand& zustand, TBrowserAnsicht& ansicht);
 
     // Carries out one action on the addressed element(s).
     void ControlSetzen(const QString& form, const QString& feld, const QString& wert);
@@ -29,5 +28,6 @@ public:
     void befehlFormular(const QString& zeile);
 
 private:
-    TScriptInterpreter& m_interpreter;
+    TScriptZustand& m_zustand;
+    TBrowserAnsicht& m_ansicht;
 };

@@ -51,8 +51,8 @@ TScriptInterpreter::TScriptInterpreter(TScriptZustand& zustand, TBrowserAnsicht&
       m_ansicht(ansicht),
       m_eingabe(eingabe),
       m_clock(clock),
-      m_elementAdressierung(*this),
-      m_seitensuche(*this) {
+      m_elementAdressierung(zustand, ansicht),
+      m_seitensuche(zustand, ansicht, [this](const QString& name) { emit variableGeaendert(name); }) {
     m_timer.setSingleShot(false);
     setzeIntervall(m_zustand.Tempo);
     connect(&m_timer, &QTimer::timeout, this, &TScriptInterpreter::Tick);

@@ -79,7 +79,7 @@ public:
     TElementAdressierung& elementAdressierung() { return m_elementAdressierung; }
     TSeitensuche& seitensuche() { return m_seitensuche; }
 
-    // --- for the commands (also those of TElementAdressierung and TSeitensuche)
+    // --- for the commands
     TScriptZustand& zustand() { return m_zustand; }
     TBrowserAnsicht& ansicht() { return m_ansicht; }
     Skriptschlange& schlange();

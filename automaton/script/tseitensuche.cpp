@@ -1,8 +1,11 @@
 #include "automaton/script/tseitensuche.h"
 
+#include "automaton/script/tbrowseransicht.h"
 #include "automaton/script/tickfehler.h"
-#include "automaton/script/tscriptinterpreter.h"
+#include "automaton/script/tscriptzustand.h"
 #include "automaton/script/zahltext.h"
+
+#include <utility>
 
 namespace {
 [[noreturn]] void nochNichtVerfuegbar(const char* was) {
@@ -10,7 +13,9 @@ namespace {
 }
 }  // namespace
 
-TSeitensuche::TSeitensuche(TScriptInterpreter& interpreter) : m_interpreter(interpreter) {}
+TSeitensuche::TSeitensuche(TScriptZustand& zustand, TBrowserAnsicht& ansicht,
+                           Melder variableGeaendert)
+    : m_zustand(zustand), m_ansicht(ansicht), m_variableGeaendert(std::move(variableGeaendert)) {}
 
 // Hooks: filled in by the page search and variables change.
 void TSeitensuche::replText(const QString&, int) { nochNichtVerfuegbar("REPLTEXT"); }

@@ -2,7 +2,10 @@
 
 #include <QString>
 
-class TScriptInterpreter;
+#include <functional>
+
+class TBrowserAnsicht;
+struct TScriptZustand;
 
 // The commands that read page text into the script variables, set and edit
 // the variables, ask the user for values and branch, and the integer
@@ -15,10 +18,10 @@ class TScriptInterpreter;
 // expression with operators fails the line instead of giving a wrong value.
 class TSeitensuche {
 public:
-    // The interpreter gives the state, the window, the queue, the test mode
-    // boxes and the report of changed variables (see its "for the
-    // commands" section).
-    explicit TSeitensuche(TScriptInterpreter& interpreter);
+    // Told the name ("TEXT1", "ZAHL2", ...) of every variable a command changed.
+    using Melder = std::function<void(const QString& variable)>;
+
+    TSeitensuche(TScriptZustand& zustand, TBrowserAnsicht& ansicht, Melder variableGeaendert);
 
     // Each takes the current line (after placeholders) and consumes its
     // lines of the queue when done; `nummer` is 1 or 2.
@@ -36,5 +39,7 @@ public:
     QString Berechnen(const QString& ausdruck);
 
 private:
-    TScriptInterpreter& m_interpreter;
+    TScriptZustand& m_zustand;
+    TBrowserAnsicht& m_ansicht;
+    Melder m_variableGeaendert;
 };
