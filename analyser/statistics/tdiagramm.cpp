@@ -10,7 +10,6 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QToolTip>
-#include <QValueAxis>
 
 #include <algorithm>
 
@@ -79,6 +78,7 @@ void TDiagramm::einrichten() {
     chart->setMargins(QMargins(4, 4, 8, 4));
     chart->setBackgroundRoundness(0);
     m_ansicht->setRenderHint(QPainter::Antialiasing);
+    schriftUebernehmen();
     m_ansicht->installEventFilter(this);
     connect(chart, &QChart::plotAreaChanged, this, [this] {
         kategorienBeschriften();
@@ -217,7 +217,21 @@ double TDiagramm::plotBreite() const {
     return breite > 0 ? breite : m_ansicht->width() - kRandBreite;
 }
 
+void TDiagramm::schriftUebernehmen() {
+    for (QAbstractAxis* achse : {static_cast<QAbstractAxis*>(m_kategorien),
+                                 static_cast<QAbstractAxis*>(m_werte)}) {
+        achse->setLabelsFont(m_ansicht->font());
+    }
+    beschriftungEinpassen();
+}
+
 bool TDiagramm::eventFilter(QObject* objekt, QEvent* ereignis) {
+    // The window scales its fonts with its height; the chart's own fonts
+    // follow the view's.
+    if (objekt == m_ansicht && ereignis->type() == QEvent::FontChange) {
+        schriftUebernehmen();
+        kategorienBeschriften();
+    }
     if (objekt == m_ansicht && ereignis->type() == QEvent::Resize) {
         kategorienBeschriften();
         beschriftungEinpassen();

@@ -54,6 +54,7 @@ private:
     void beschriftungEinpassen();
     void hinweisZeigen(bool status, int index);
     double plotBreite() const;
+    void schriftUebernehmen();
 
     QPointer<QChartView> m_ansicht;
     QPointer<QLabel> m_beschriftung;

@@ -159,3 +159,14 @@ TEST_F(DiagrammTest, NumbersStandUnderTheBarsAsManyAsFit) {
         ablichten(QString::fromLatin1(f.name));
     }
 }
+
+TEST_F(DiagrammTest, TheAxesFollowTheViewsFont) {
+    TDiagramm diagramm(&ansicht);
+    diagramm.zeichnen(ergebnis({3, 4, 2}, 1, 2, 4));
+    QFont gross = ansicht.font();
+    gross.setPointSizeF(gross.pointSizeF() * 1.5);
+    ansicht.setFont(gross);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(diagramm.kategorieachse()->labelsFont().pointSizeF(), gross.pointSizeF());
+    EXPECT_EQ(diagramm.werteachse()->labelsFont().pointSizeF(), gross.pointSizeF());
+}

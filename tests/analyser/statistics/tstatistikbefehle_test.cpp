@@ -258,4 +258,10 @@ TEST(StatistikBilder, EveryChartOverALongHistory) {
         QApplication::processEvents();
         form.grab().save(ordner + QStringLiteral("/fenster-") + QLatin1String(name) + ".png");
     }
+    // Taller: the window scales its fonts, the chart's follow.
+    form.resize(TForm1::DesignBreite * 3 / 2, TForm1::DesignHoehe * 3 / 2);
+    QApplication::processEvents();
+    ASSERT_TRUE(TStatistikBefehle::von(form)->ausfuehren(TStatistikArt::Zahlenverteilung));
+    QApplication::processEvents();
+    form.grab().save(ordner + QStringLiteral("/fenster-gross.png"));
 }
