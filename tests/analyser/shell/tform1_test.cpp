@@ -10,6 +10,8 @@
 #include "tests/support/tempenvironment.h"
 
 #include <QApplication>
+#include <QDesktopServices>
+#include <QUrl>
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QFile>
@@ -184,3 +186,38 @@ TEST(TForm1, EveryControlHasAnAccessibleName) {
         EXPECT_FALSE(w->accessibleName().isEmpty()) << w->objectName().toStdString();
     }
 }
+
+namespace {
+// Catches what the window asks the desktop to open.
+class UrlFaenger : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public slots:
+    void oeffnen(const QUrl& url) { urls << url; }
+};
+}  // namespace
+
+TEST(TForm1, DocumentationAndLinksOpenWithTheDesktop) {
+    TempEnvironment env;
+    ScriptedDialogs dialoge;
+    UrlFaenger faenger;
+    for (const char* schema : {"file", "https"}) QDesktopServices::setUrlHandler(QString::fromLatin1(schema), &faenger, "oeffnen");
+    TForm1 form;
+    starten(form);
+    auto* doku = form.findChild<QAction*>(QStringLiteral("DokumentationMenu"));
+    doku->trigger();
+    EXPECT_TRUE(faenger.urls.isEmpty());  // no file, nothing happens
+    Fixtures::writeBytes(env.path(QStringLiteral("Zahlorak.pdf")), "%PDF-1.4");
+    doku->trigger();
+    ASSERT_EQ(faenger.urls.size(), 1);
+    EXPECT_EQ(faenger.urls[0], QUrl::fromLocalFile(env.path(QStringLiteral("Zahlorak.pdf"))));
+
+    auto* partner = form.findChild<QLabel*>(QStringLiteral("LinkLabel3"));
+    QTest::mouseClick(partner, Qt::LeftButton);
+    ASSERT_EQ(faenger.urls.size(), 2);
+    EXPECT_EQ(faenger.urls[1], QUrl(form.adresse(QStringLiteral("Partnerseite"))));
+    for (const char* schema : {"file", "https"}) QDesktopServices::unsetUrlHandler(QString::fromLatin1(schema));
+}
+
+#include "tform1_test.moc"
