@@ -2,7 +2,6 @@
 
 #include "analyser/shell/formbau.h"
 
-#include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QChart>
 #include <QChartView>
@@ -10,7 +9,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QToolButton>
-#include <QValueAxis>
 #include <QVBoxLayout>
 
 namespace {
@@ -30,15 +28,7 @@ DiagrammSeite::DiagrammSeite(QWidget* parent) : QWidget(parent) {
     m_serie2->setObjectName(QStringLiteral("Series2"));
     chart->addSeries(m_serie1);
     chart->addSeries(m_serie2);
-    m_kategorien = new QBarCategoryAxis(chart);
-    m_werte = new QValueAxis(chart);
-    m_werte->setLabelFormat(QStringLiteral("%d"));
-    chart->addAxis(m_kategorien, Qt::AlignBottom);
-    chart->addAxis(m_werte, Qt::AlignLeft);
-    for (auto* s : {m_serie1, m_serie2}) {
-        s->attachAxis(m_kategorien);
-        s->attachAxis(m_werte);
-    }
+    // The statistics set up the axes for what they draw.
     m_serie2->setVisible(false);
 
     m_ansicht = new QChartView(chart, this);

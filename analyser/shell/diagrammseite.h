@@ -3,12 +3,10 @@
 #include <QWidget>
 
 class QBarSeries;
-class QBarCategoryAxis;
 class QChart;
 class QChartView;
 class QDateEdit;
 class QLabel;
-class QValueAxis;
 
 // The "Diagramm" page: one bar chart with two series (the second hidden
 // unless a statistic needs it), the chart commands and the start date of the
@@ -21,8 +19,6 @@ public:
     QChartView* ansicht() const { return m_ansicht; }
     QChart* chart() const;
     QBarSeries* serie(int nummer) const;  // 1 or 2
-    QBarCategoryAxis* kategorieAchse() const { return m_kategorien; }
-    QValueAxis* werteAchse() const { return m_werte; }
     QLabel* beschriftung() const { return m_beschriftung; }
     QDateEdit* startDatum() const { return m_start; }
 
@@ -30,8 +26,6 @@ private:
     QChartView* m_ansicht;
     QBarSeries* m_serie1;
     QBarSeries* m_serie2;
-    QBarCategoryAxis* m_kategorien;
-    QValueAxis* m_werte;
     QLabel* m_beschriftung;
     QDateEdit* m_start;
 };
