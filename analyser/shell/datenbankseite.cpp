@@ -15,8 +15,6 @@
 using namespace Formbau;
 
 namespace {
-const QString kDatumHinweis = QStringLiteral(
-    "Dieses Datum gilt als ENddatum für die Berechnung, Ziehungen danach werden nicht berücksichtigt");
 const QString kAnalyseHinweis = QStringLiteral("Berechnung und Erfolg beginnend mit dem oben gewählten Datum");
 
 QPushButton* aus(QPushButton* b) {
@@ -37,7 +35,7 @@ DatenbankSeite::DatenbankSeite(QWidget* parent) : QWidget(parent) {
     f.setBold(true);
     m_text->setFont(f);
     m_ende = new QDateEdit(ziehung);
-    benennen(m_ende, QStringLiteral("DateTimePicker1"), QString(), kDatumHinweis);
+    benennen(m_ende, QStringLiteral("DateTimePicker1"), QString(), Formbau::datumHinweis());
     m_ende->setCalendarPopup(true);
     m_ende->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
     m_ende->setMinimumDate(QDate(1955, 1, 1));

@@ -11,10 +11,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-namespace {
-const QString kDatumHinweis = QStringLiteral(
-    "Dieses Datum gilt als ENddatum für die Berechnung, Ziehungen danach werden nicht berücksichtigt");
-}
 
 DiagrammSeite::DiagrammSeite(QWidget* parent) : QWidget(parent) {
     auto* chart = new QChart;
@@ -63,7 +59,7 @@ DiagrammSeite::DiagrammSeite(QWidget* parent) : QWidget(parent) {
     befehle->addStretch(1);
     befehle->addWidget(Formbau::label(this, QStringLiteral("StartDatumLabel"), QStringLiteral("ab:")));
     m_start = new QDateEdit(this);
-    Formbau::benennen(m_start, QStringLiteral("DateTimePicker2"), QString(), kDatumHinweis);
+    Formbau::benennen(m_start, QStringLiteral("DateTimePicker2"), QString(), Formbau::datumHinweis());
     m_start->setCalendarPopup(true);
     m_start->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
     m_start->setMinimumDate(QDate(2011, 5, 22));

@@ -19,6 +19,11 @@ QString ohneAmpersand(const QString& caption) {
     return s;
 }
 
+QString datumHinweis() {
+    return QStringLiteral(
+        "Dieses Datum gilt als ENddatum für die Berechnung, Ziehungen danach werden nicht berücksichtigt");
+}
+
 void benennen(QWidget* w, const QString& name, const QString& caption, const QString& hint) {
     w->setObjectName(name);
     if (!hint.isEmpty()) {

@@ -16,6 +16,8 @@ class QWidget;
 namespace Formbau {
 
 QString ohneAmpersand(const QString& caption);
+// The hint both date fields of the evaluation period carry.
+QString datumHinweis();
 void benennen(QWidget* w, const QString& name, const QString& caption, const QString& hint);
 
 QCheckBox* checkBox(QWidget* parent, int nummer, const QString& caption, const QString& hint = {});
