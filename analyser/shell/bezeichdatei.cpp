@@ -32,11 +32,14 @@ QStringList pruefen(const QList<QWidget*>& fenster, const TBezeichnungen& basis)
     for (QWidget* f : fenster) {
         QSet<QString> namen;
         for (const Komponente& k : Komponenten::durchlaufen(f)) {
-            const QString wer = QStringLiteral("%1 %2 \"%3\" in %4")
+            const QObject* eltern = k.objekt()->parent();
+            const QString wer = QStringLiteral("%1 %2 \"%3\" in %4 (inside %5 %6)")
                                     .arg(Komponente::artName(k.art()),
                                          k.objekt()->metaObject()->className(),
                                          k.caption().isEmpty() ? k.hint() : k.caption(),
-                                         k.fenster().isEmpty() ? QStringLiteral("?") : k.fenster());
+                                         k.fenster().isEmpty() ? QStringLiteral("?") : k.fenster(),
+                                         eltern ? eltern->metaObject()->className() : "nothing",
+                                         eltern ? eltern->objectName() : QString());
             if (k.name().trimmed().isEmpty() || k.fenster().trimmed().isEmpty()) {
                 fehler << QStringLiteral("no object name: %1").arg(wer);
                 continue;

@@ -19,3 +19,11 @@ std::optional<int> TEintragssuche::finde(const QString& fenster, const QString& 
     }
     return std::nullopt;
 }
+
+int TEintragssuche::ersterEintrag(const TBezeichnungen& basis, const QString& fenster) {
+    const QString f = fenster.trimmed();
+    for (int k = 0; k < basis.anzahl(); ++k) {
+        if (basis.fenster(k) == f) return k;
+    }
+    return 0;
+}

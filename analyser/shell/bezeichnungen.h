@@ -44,7 +44,11 @@ class TEintragssuche {
 public:
     static constexpr int Fenster = 11;
 
-    explicit TEintragssuche(const TBezeichnungen& basis) : m_basis(basis) {}
+    explicit TEintragssuche(const TBezeichnungen& basis, int start = 0) : m_basis(basis), m_start(start) {}
+
+    // The first entry of a window, where the walk of a window created later
+    // than the others starts; 0 when the window has none.
+    static int ersterEintrag(const TBezeichnungen& basis, const QString& fenster);
 
     std::optional<int> finde(const QString& fenster, const QString& komponente);
     int start() const { return m_start; }

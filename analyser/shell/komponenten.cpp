@@ -29,6 +29,7 @@
 namespace {
 
 const char* const kZeichensatz = "Zeichensatz";
+const char* const kDaten = "Sprachunabhaengig";
 constexpr int kStandardZeichensatz = 1;  // the platform's default character set
 
 bool istQtTeil(const QObject* o) { return o->objectName().startsWith(QLatin1String("qt_")); }
@@ -73,7 +74,7 @@ bool stehtInMenue(const QAction* a) {
 
 std::optional<Komponente::Art> artVon(QObject* o) {
     using Art = Komponente::Art;
-    if (istQtTeil(o)) return std::nullopt;
+    if (istQtTeil(o) || Komponenten::istDaten(o)) return std::nullopt;
     if (auto* a = qobject_cast<QAction*>(o)) {
         if (a->isSeparator() || a->menu() || !stehtInMenue(a)) return std::nullopt;
         return Art::Menueeintrag;
@@ -81,7 +82,10 @@ std::optional<Komponente::Art> artVon(QObject* o) {
     auto* w = qobject_cast<QWidget*>(o);
     if (!w) return std::nullopt;
     if (tabWidgetVon(w)) return Art::TabSheet;
-    if (qobject_cast<QMenu*>(w)) return Art::Menueeintrag;
+    // Qt's own menus (the menu bar's overflow menu) are shown in no menu.
+    if (auto* menu = qobject_cast<QMenu*>(w)) {
+        return stehtInMenue(menu->menuAction()) ? std::optional(Art::Menueeintrag) : std::nullopt;
+    }
     if (qobject_cast<QLabel*>(w)) return Art::Label;
     if (qobject_cast<QToolButton*>(w)) return Art::SpeedButton;
     if (qobject_cast<QPushButton*>(w)) return Art::Button;
@@ -286,6 +290,12 @@ QList<QWidget*> radioItems(QWidget* gruppe) {
     }
     return items;
 }
+
+void alsDatenMarkieren(QObject* komponente) {
+    if (komponente) komponente->setProperty(kDaten, true);
+}
+
+bool istDaten(const QObject* komponente) { return komponente->property(kDaten).toBool(); }
 
 QString ohneAmpersand(const QString& caption) {
     QString s;

@@ -12,20 +12,24 @@ class QWidget;
 //
 // Object names: every component of a kind below carries an objectName that
 // is unique within its window; the window's objectName is its form name
-// ("Form1", ...). Names follow the form designer's habit: the name the
-// settings or the other windows know a control by (Edit1, CheckBox3, UpDown7,
-// RadioGroup1, ...), otherwise kind + number within the window: Label<n>,
-// Panel<n>, GroupBox<n>, SpeedButton<n> (tool buttons), Button<n>, BitBtn<n>,
-// CheckBox<n>, RadioButton<n>, TabSheet<n> (pages of a tab widget),
-// RadioGroup<n>, Edit<n>; menus and menu entries are named after their German
-// caption without accents, blanks and ampersands, followed by "1"
-// (Sprache1, Deutsch1, Franzoesisch1). Names starting with "qt_" are Qt's own
+// ("Form1", "LoEingab", ...). A control that the settings or other windows
+// know by a name carries that name (Edit1, CheckBox3, UpDown7, RadioGroup1,
+// DateTimePicker2); any other gets a German name that says what it is,
+// followed by its kind: ...Label, ...Button (push and tool buttons), ...Panel,
+// ...GroupBox, ...Edit, TabSheet<n> for pages, ...Menu for menus and menu
+// entries (SpracheMenu, DeutschMenu). Names starting with "qt_" are Qt's own
 // parts and are never walked.
+//
+// Labels and frames that show data rather than words (the draw text, the
+// status panels, addresses from the settings) are marked language-independent
+// with Komponenten::alsDatenMarkieren: a language would otherwise put their
+// design text back over the data.
 //
 // Kinds and their Qt counterparts:
 //   window        the top-level widget itself (windowTitle, toolTip)
 //   menu entry    a QMenu (title) or a QAction shown in a menu or menu bar
-//                 (text, statusTip/toolTip); separators do not count
+//                 (text, statusTip/toolTip); separators and menus that
+//                 appear in no menu do not count
 //   label         QLabel (text)
 //   panel         QGroupBox that is no radio group (title); a plain QFrame
 //                 with an objectName (hint only, a frame shows no caption)
@@ -83,6 +87,10 @@ QList<Komponente> durchlaufen(QWidget* fenster);
 
 // The item buttons of a radio group, in order; empty for anything else.
 QList<QWidget*> radioItems(QWidget* gruppe);
+
+// Takes a component out of the walk (its children still take part).
+void alsDatenMarkieren(QObject* komponente);
+bool istDaten(const QObject* komponente);
 
 // A caption without its accelerator ampersands ("&&" stays one "&").
 QString ohneAmpersand(const QString& caption);

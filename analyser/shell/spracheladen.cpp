@@ -66,8 +66,24 @@ const QList<TRadioZiel>& Radioziele() {
     return ziele;
 }
 
-TSprachErgebnis SpracheLaden(const QString& basisdatei, const QString& code,
-                             const QList<QWidget*>& fenster, TMeldungen& meldungen) {
+namespace {
+
+// The language last applied to the analyser's windows, for windows that are
+// created later.
+struct Gewaehlt {
+    QString basisdatei;
+    QString code;
+};
+Gewaehlt& zuletzt() {
+    static Gewaehlt g;
+    return g;
+}
+
+// Captions and hints of the windows, and the radio items of the groups in
+// them; nothing happens without a base file. The walk of a window made
+// later starts at that window's first entry instead of the file's.
+TSprachErgebnis fensterAnwenden(const QString& basisdatei, const QString& code,
+                                const QList<QWidget*>& fenster, bool spaetesFenster) {
     TSprachErgebnis ergebnis;
     const auto basisZeilen = lesen(basisdatei);
     if (!basisZeilen) return ergebnis;
@@ -78,7 +94,10 @@ TSprachErgebnis SpracheLaden(const QString& basisdatei, const QString& code,
     if (const auto zeilen = lesen(basisdatei + QLatin1Char('.') + code)) uebersetzung.emplace(*zeilen);
     ergebnis.uebersetzt = uebersetzung.has_value();
 
-    TEintragssuche suche(basis);
+    const int start = spaetesFenster && !fenster.isEmpty()
+                          ? TEintragssuche::ersterEintrag(basis, fenster.first()->objectName())
+                          : 0;
+    TEintragssuche suche(basis, start);
     for (QWidget* f : fenster) {
         for (Komponente& k : Komponenten::durchlaufen(f)) {
             const auto eintrag = suche.finde(k.fenster(), k.name());
@@ -93,16 +112,26 @@ TSprachErgebnis SpracheLaden(const QString& basisdatei, const QString& code,
 
     const QString land = QFileInfo(basisdatei).absolutePath() + QLatin1Char('/');
     for (const TRadioZiel& ziel : Radioziele()) {
+        QWidget* f = findeFenster(fenster, ziel.fenster);
+        if (spaetesFenster && !f) continue;
         const auto zeilen = lesen(land + ziel.datei + QStringLiteral(".txt.") + code);
         if (!zeilen) continue;
         ergebnis.radioDateien.append(ziel.datei);
-        QWidget* f = findeFenster(fenster, ziel.fenster);
         if (!f) continue;
         for (const QString& name : ziel.gruppen) {
             if (auto* gruppe = f->findChild<QWidget*>(name)) radioItemsSetzen(gruppe, *zeilen);
         }
     }
+    return ergebnis;
+}
 
+}  // namespace
+
+TSprachErgebnis SpracheLaden(const QString& basisdatei, const QString& code,
+                             const QList<QWidget*>& fenster, TMeldungen& meldungen) {
+    TSprachErgebnis ergebnis = fensterAnwenden(basisdatei, code, fenster, false);
+    if (!ergebnis.basisGelesen) return ergebnis;
+    const QString land = QFileInfo(basisdatei).absolutePath() + QLatin1Char('/');
     if (const auto zeilen = lesen(land + QStringLiteral("meldungen.txt.") + code)) {
         meldungen.laden(*zeilen);
         ergebnis.meldungenGeladen = true;
@@ -110,8 +139,21 @@ TSprachErgebnis SpracheLaden(const QString& basisdatei, const QString& code,
     return ergebnis;
 }
 
+TSprachErgebnis FensterUebersetzen(const QString& basisdatei, const QString& code, QWidget* fenster) {
+    if (!fenster) return {};
+    return fensterAnwenden(basisdatei, code, {fenster}, true);
+}
+
+void SpracheNachziehen(QWidget* fenster) {
+    if (zuletzt().code.isEmpty()) return;
+    FensterUebersetzen(zuletzt().basisdatei, zuletzt().code, fenster);
+}
+
 TSprachErgebnis SpracheLaden(const QString& basisdatei, const QString& code) {
-    return SpracheLaden(basisdatei, code, Fensterliste::anwendung().fenster(), Meldungstabelle());
+    const TSprachErgebnis ergebnis =
+        SpracheLaden(basisdatei, code, Fensterliste::anwendung().fenster(), Meldungstabelle());
+    if (ergebnis.basisGelesen) zuletzt() = {basisdatei, code};
+    return ergebnis;
 }
 
 QString Basisdatei() {

@@ -4,8 +4,10 @@
 #include "analyser/shell/berechnungseite.h"
 #include "analyser/shell/datenbankseite.h"
 #include "analyser/shell/diagrammseite.h"
+#include "analyser/shell/fensterliste.h"
 #include "analyser/shell/internetseite.h"
 #include "analyser/shell/lottotippseite.h"
+#include "analyser/shell/meldung.h"
 #include "common/dialogservice.h"
 #include "common/programdirectory.h"
 #include "common/registrykey.h"
@@ -51,6 +53,7 @@ T* kind(const QObject* o, const char* name) {
 
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("Form1"));
+    Fensterliste::anwendung().aufnehmen(this);
     setWindowTitle(titel());
 
     m_seiten = new QTabWidget(this);
@@ -266,9 +269,8 @@ void TForm1::skaliereSchrift(double faktor) {
 
 void TForm1::losnummerAnzeigen() {
     auto* label = kind<QLabel>(this, "LosnummerLabel");
-    label->setText(m_zustand.losnummer.isEmpty() ? QStringLiteral("Scheinnummer?")
-                                                 : QStringLiteral("Schein Nr ") + QStringLiteral(": ") +
-                                                       m_zustand.losnummer);
+    label->setText(m_zustand.losnummer.isEmpty() ? Meldung(54)
+                                                 : Meldung(12) + QStringLiteral(": ") + m_zustand.losnummer);
 }
 
 void TForm1::startup() {
@@ -283,7 +285,8 @@ void TForm1::startup() {
     // 4.
     TEinstellungen::EinstellungenLaden(this, m_zustand);
     m_merkHoehe = height();
-    // 5. The language is applied by the language menu, which connects to gestartet().
+    // 5. The stored language.
+    if (m_spracheAnwenden) m_spracheAnwenden(m_zustand.sprache);
     // 6.
     losnummerAnzeigen();
     // 7.

@@ -79,6 +79,10 @@ public:
         m_bewertung = std::move(bewertung);
     }
     int Komplettcheck();
+
+    // Applies a language number at start-up (step 5); the language menu
+    // registers itself here when it is wired.
+    void setSpracheAnwenden(std::function<void(int)> anwenden) { m_spracheAnwenden = std::move(anwenden); }
     void BewertungZumDatum(const QDate& tag);
 
     // The link addresses, read from the settings (group "Adressen").
@@ -130,4 +134,5 @@ private:
     QLabel* m_status[2] = {nullptr, nullptr};
     std::function<int()> m_komplettcheck;
     std::function<void(const QDate&)> m_bewertung;
+    std::function<void(int)> m_spracheAnwenden;
 };

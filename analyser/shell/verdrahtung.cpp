@@ -1,6 +1,7 @@
 #include "analyser/shell/verdrahtung.h"
 
 #include "analyser/evaluation/tippsanschliessen.h"
+#include "analyser/shell/sprachanbindung.h"
 #include "analyser/shell/tform1.h"
 #include "analyser/shell/ziehungsbefehle.h"
 #include "analyser/shell/meldung.h"
@@ -10,4 +11,5 @@ void verdrahten(TForm1& form) {
     new TZiehungsBefehle(form);
     TippsAnschliessen(form);
     new TStatistikBefehle(form, Meldung);
+    SpracheAnbinden(form);
 }

@@ -3,6 +3,7 @@
 #include "analyser/history/loeingab.h"
 #include "analyser/history/ziehungsnavigation.h"
 #include "analyser/shell/datenbankseite.h"
+#include "analyser/shell/spracheladen.h"
 #include "analyser/shell/tform1.h"
 #include "common/dialogservice.h"
 #include "common/hourglass.h"
@@ -53,6 +54,7 @@ void TZiehungsBefehle::ZiehungEingeben() {
     const QDate vorbelegt = vorlage.value ? vorlage.value->tag() : m_form.endDatum();
 
     LoEingab dialog(&m_form);
+    SpracheNachziehen(&dialog);
     if (vorlage.value) dialog.setEingabe(AusZiehung(*vorlage.value));
     if (m_zeigen(dialog) == QDialog::Accepted) {
         const auto ziehung = ZiehungAusEingabe(dialog.eingabe());

@@ -44,8 +44,9 @@ TEST(Sprachmenue, NineEntriesInMenuOrderAndOneCheckMark) {
     }
     EXPECT_EQ(texte.join(u','), QStringLiteral("Deutsch,Englisch,Französisch,Spanisch,Türkisch,"
                                               "Russisch,Polnisch,Tschechisch,Niederländisch"));
-    EXPECT_EQ(namen.join(u','), QStringLiteral("Deutsch1,Englisch1,Franzoesisch1,Spanisch1,Tuerkisch1,"
-                                              "Russisch1,Polnisch1,Tschechisch1,Niederlaendisch1"));
+    EXPECT_EQ(namen.join(u','), QStringLiteral("DeutschMenu,EnglischMenu,FranzoesischMenu,SpanischMenu,"
+                                              "TuerkischMenu,RussischMenu,PolnischMenu,TschechischMenu,"
+                                              "NiederlaendischMenu"));
 
     struct Fall {
         int nummer;
