@@ -1,0 +1,3 @@
+po prostu losowo
+użyj najrzadziej losowanej superliczby
+użyj superliczby najdłużej zaległej

@@ -1,0 +1,190 @@
+#include "tests/analyser/shell/qtdruck.h"
+
+#include "analyser/shell/bezeichdatei.h"
+#include "analyser/shell/bezeichnungen.h"
+#include "analyser/shell/fensterliste.h"
+#include "analyser/shell/komponenten.h"
+#include "analyser/shell/meldung.h"
+#include "analyser/shell/sprachanbindung.h"
+#include "analyser/shell/tform1.h"
+#include "analyser/shell/verdrahtung.h"
+#include "common/textfile.h"
+#include "tests/support/scripteddialogs.h"
+#include "tests/support/tempenvironment.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QTabWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QStringList kCodes = {QStringLiteral("en"), QStringLiteral("fr"), QStringLiteral("sp"), QStringLiteral("tr"),
+                            QStringLiteral("ru"), QStringLiteral("nl"), QStringLiteral("cz"), QStringLiteral("pl")};
+
+QStringList land(const QString& name) {
+    const QString pfad = qEnvironmentVariable("ZAHLORAK_SOURCE_DIR") + QStringLiteral("/analyser/land/") + name;
+    const auto zeilen = TextFile::readLines(pfad);
+    EXPECT_TRUE(zeilen.ok) << zeilen.error.toStdString();
+    return zeilen.value;
+}
+
+void starten(TForm1& form) {
+    verdrahten(form);
+    form.show();
+    QApplication::processEvents();
+    QApplication::processEvents();
+}
+
+QAction* eintrag(TForm1& form, const char* name) {
+    return form.findChild<QAction*>(QString::fromLatin1(name));
+}
+
+// Every caption and hint of the windows, and every radio item.
+QStringList texte(const QList<QWidget*>& fenster) {
+    QStringList liste;
+    for (QWidget* f : fenster) {
+        for (const Komponente& k : Komponenten::durchlaufen(f)) {
+            liste << k.fenster() + u'/' + k.name() + u'=' + k.caption() + u'|' + k.hint();
+            for (QWidget* item : Komponenten::radioItems(qobject_cast<QWidget*>(k.objekt()))) {
+                liste << k.name() + QStringLiteral(" item=") + static_cast<QRadioButton*>(item)->text();
+            }
+        }
+    }
+    return liste;
+}
+
+int ampersands(const QString& s) { return static_cast<int>(QString(s).remove(QStringLiteral("&&")).count(u'&')); }
+
+}  // namespace
+
+TEST(Sprachdateien, BezeichTxtListsEveryComponentOfEveryWindowInWalkOrder) {
+    TempEnvironment env;
+    TForm1 form;
+    verdrahten(form);
+    const QList<QWidget*> fenster = Sprachfenster(form);
+    for (QWidget* f : Fensterliste::anwendung().fenster()) {
+        EXPECT_TRUE(fenster.contains(f)) << "window missing from Sprachfenster: " << f->objectName().toStdString();
+    }
+    const TBezeichnungen basis(land(QStringLiteral("bezeich.txt")));
+    const QStringList fehler = Bezeichdatei::pruefen(fenster, basis);
+    EXPECT_TRUE(fehler.isEmpty()) << "bezeich.txt is behind the windows; run tirelo7_bezeich analyser/land and "
+                                     "translate the new entries:\n"
+                                  << fehler.join(u'\n').toStdString();
+    EXPECT_EQ(basis.zeilen(), Bezeichdatei::erzeugen(fenster));
+}
+
+TEST(Sprachdateien, EveryTranslationHasTwoLinesPerBaseEntry) {
+    const TBezeichnungen basis(land(QStringLiteral("bezeich.txt")));
+    ASSERT_GT(basis.anzahl(), 0);
+    for (const QString& code : kCodes) {
+        const QStringList u = land(QStringLiteral("bezeich.txt.") + code);
+        ASSERT_EQ(u.size(), 2 * basis.anzahl()) << code.toStdString();
+        for (int k = 0; k < basis.anzahl(); ++k) {
+            const std::string wo = QStringLiteral("%1 %2/%3").arg(code, basis.fenster(k), basis.komponente(k)).toStdString();
+            for (const auto& [deutsch, uebersetzt] : {std::pair{basis.caption(k), u[2 * k]},
+                                                      std::pair{basis.hint(k), u[2 * k + 1]}}) {
+                EXPECT_EQ(deutsch.isEmpty(), uebersetzt.isEmpty()) << wo;
+                EXPECT_EQ(ampersands(deutsch), ampersands(uebersetzt)) << wo << " keeps its accelerator";
+            }
+        }
+    }
+}
+
+TEST(Sprachdateien, RadioItemAndMessageFilesForEveryLanguage) {
+    const QStringList radio = {QStringLiteral("Radio1"), QStringLiteral("Radio2"), QStringLiteral("Radio3")};
+    QStringList codes = kCodes;
+    codes.prepend(QStringLiteral("de"));
+    for (const QString& code : codes) {
+        for (const QString& datei : radio) {
+            const QStringList deutsch = land(datei + QStringLiteral(".txt.de"));
+            EXPECT_EQ(land(datei + QStringLiteral(".txt.") + code).size(), deutsch.size()) << code.toStdString();
+        }
+        const QStringList meldungen = land(QStringLiteral("meldungen.txt.") + code);
+        ASSERT_EQ(meldungen.size(), TMeldungen::Anzahl) << code.toStdString();
+        for (int i = 0; i < TMeldungen::Anzahl; ++i) {
+            const QString& deutsch = TMeldungen::Entwurf().at(i);
+            EXPECT_EQ(meldungen[i].isEmpty(), deutsch.isEmpty()) << code.toStdString() << " message " << i;
+            // Text is appended to these, so their trailing blank stays.
+            EXPECT_EQ(meldungen[i].endsWith(u' '), deutsch.endsWith(u' ')) << code.toStdString() << " message " << i;
+        }
+    }
+    EXPECT_EQ(land(QStringLiteral("meldungen.txt.de")), TMeldungen::Entwurf());
+}
+
+TEST(Sprachdateien, SwitchingToEnglishFrenchAndBackToGerman) {
+    TempEnvironment env;
+    env.installProgramData(QStringLiteral("land"));
+    ScriptedDialogs dialoge;
+    TForm1 form;
+    starten(form);
+    const QList<QWidget*> fenster = Fensterliste::anwendung().fenster();
+    const QStringList deutsch = texte(fenster);
+    ASSERT_EQ(form.seiten()->tabText(0), QStringLiteral("Lottotipp"));
+
+    eintrag(form, "EnglischMenu")->trigger();
+    // No German caption or hint is left in English, apart from names, numbers
+    // and signs that read the same in both.
+    const QSet<QString> gleich = {QStringLiteral("Valdrups Zahlorak"), QStringLiteral("Super6"),
+                                  QStringLiteral("Spiel 77"), QStringLiteral("Sprache/Language/Langue"),
+                                  QStringLiteral("Deutsch"), QStringLiteral("CheckBox32"),
+                                  QStringLiteral("CheckBox35"), QStringLiteral("Links"), QStringLiteral("Proxy"),
+                                  QStringLiteral("OK"), QStringLiteral("S:"), QStringLiteral("Bonus:")};
+    const QRegularExpression buchstabe(QStringLiteral("[A-Za-zÄÖÜäöüß]{2}"));
+    QStringList geblieben;
+    const QStringList englisch = texte(fenster);
+    ASSERT_EQ(englisch.size(), deutsch.size());
+    for (qsizetype i = 0; i < deutsch.size(); ++i) {
+        const QString wert = deutsch[i].section(u'=', 1);
+        for (const QString& teil : wert.split(u'|')) {
+            if (teil.isEmpty() || !teil.contains(buchstabe) || gleich.contains(teil) || teil.startsWith(QStringLiteral("Valdrups")))
+                continue;
+            if (englisch[i].section(u'=', 1).split(u'|').contains(teil)) geblieben << deutsch[i];
+        }
+    }
+    EXPECT_TRUE(geblieben.isEmpty()) << geblieben.join(u'\n').toStdString();
+    EXPECT_EQ(form.seiten()->tabText(0), QStringLiteral("Lotto lines"));
+    EXPECT_EQ(Meldung(0), QStringLiteral("Number distribution"));
+    EXPECT_EQ(form.findChild<QGroupBox*>(QStringLiteral("RadioGroup1"))->findChildren<QRadioButton*>().at(0)->text(),
+              QStringLiteral("simply choose at random"));
+    EXPECT_TRUE(eintrag(form, "EnglischMenu")->isChecked());
+    EXPECT_EQ(form.zustand().sprache, 1);
+
+    eintrag(form, "FranzoesischMenu")->trigger();
+    EXPECT_EQ(form.seiten()->tabText(1), QStringLiteral("Calcul"));
+    EXPECT_EQ(form.findChild<QAction*>(QStringLiteral("SchliessenMenu"))->text(), QStringLiteral("&Fermer"));
+    EXPECT_EQ(Meldung(12), QStringLiteral("Bulletin n° "));
+    EXPECT_FALSE(eintrag(form, "EnglischMenu")->isChecked());
+
+    eintrag(form, "DeutschMenu")->trigger();
+    EXPECT_EQ(texte(fenster), deutsch);
+    EXPECT_EQ(Meldungstabelle().zeilen(), TMeldungen::Entwurf());
+    EXPECT_EQ(form.zustand().sprache, 0);
+}
+
+TEST(Sprachdateien, TheChoiceSurvivesARestart) {
+    TempEnvironment env;
+    env.installProgramData(QStringLiteral("land"));
+    ScriptedDialogs dialoge;
+    {
+        TForm1 form;
+        starten(form);
+        eintrag(form, "PolnischMenu")->trigger();
+        form.close();
+    }
+    Meldungstabelle().zuruecksetzen();
+    TForm1 form;
+    starten(form);
+    EXPECT_EQ(form.zustand().sprache, 8);
+    EXPECT_TRUE(eintrag(form, "PolnischMenu")->isChecked());
+    EXPECT_EQ(form.seiten()->tabText(0), QStringLiteral("Zakłady"));
+    // The ticket label is set after the language: it reads the Polish table.
+    EXPECT_EQ(form.findChild<QLabel*>(QStringLiteral("LosnummerLabel"))->text(), QStringLiteral("Numer kuponu?"));
+    Meldungstabelle().zuruecksetzen();
+}
