@@ -7,7 +7,9 @@
 #include "analyser/shell/meldung.h"
 #include "analyser/shell/sprachanbindung.h"
 #include "analyser/shell/tform1.h"
+#include "analyser/history/loeingab.h"
 #include "analyser/shell/verdrahtung.h"
+#include "analyser/shell/ziehungsbefehle.h"
 #include "common/textfile.h"
 #include "tests/support/scripteddialogs.h"
 #include "tests/support/tempenvironment.h"
@@ -187,4 +189,26 @@ TEST(Sprachdateien, TheChoiceSurvivesARestart) {
     // The ticket label is set after the language: it reads the Polish table.
     EXPECT_EQ(form.findChild<QLabel*>(QStringLiteral("LosnummerLabel"))->text(), QStringLiteral("Numer kuponu?"));
     Meldungstabelle().zuruecksetzen();
+}
+
+TEST(Sprachdateien, TheEntryDialogMadeForACommandFollowsTheLanguage) {
+    TempEnvironment env;
+    env.installProgramData(QStringLiteral("land"));
+    ScriptedDialogs dialoge;
+    TForm1 form;
+    starten(form);
+    eintrag(form, "TschechischMenu")->trigger();
+    QStringList gesehen;
+    auto* befehle = form.findChild<TZiehungsBefehle*>();
+    ASSERT_NE(befehle, nullptr);
+    befehle->setDialogZeigen([&](LoEingab& dialog) {
+        gesehen << dialog.windowTitle() << dialog.findChild<QLabel*>(QStringLiteral("Label7"))->text();
+        return static_cast<int>(QDialog::Rejected);
+    });
+    befehle->ZiehungEingeben();
+    EXPECT_EQ(gesehen, (QStringList{QStringLiteral("Zadat čísla tahu"), QStringLiteral("Dodatkové:")}));
+    eintrag(form, "DeutschMenu")->trigger();
+    gesehen.clear();
+    befehle->ZiehungEingeben();
+    EXPECT_EQ(gesehen, (QStringList{QStringLiteral("Zahlen der Ziehung eingeben"), QStringLiteral("Bonus:")}));
 }
