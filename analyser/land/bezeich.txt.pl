@@ -16,7 +16,7 @@ Losowania sobotnie
 
 Losowania środowe
 
-Trafienia
+Traf.
 
 Suma
 

@@ -16,7 +16,7 @@ Sorteos del sábado
 
 Sorteos del miércoles
 
-Aciertos
+Aciert.
 
 Suma
 
