@@ -1,26 +1,192 @@
 #include "automaton/script/telementadressierung.h"
 
+#include "automaton/script/skriptschlange.h"
 #include "automaton/script/tbrowseransicht.h"
 #include "automaton/script/tickfehler.h"
 #include "automaton/script/tscriptzustand.h"
+#include "automaton/script/zahltext.h"
+#include "common/dialogservice.h"
+
+#include <QClipboard>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QHash>
+#include <QTimer>
 
 namespace {
-[[noreturn]] void nochNichtVerfuegbar(const char* was) {
-    throw TickFehler(QStringLiteral("Elementadressierung noch nicht verfügbar: ") +
-                     QLatin1String(was));
+
+// The page needs a moment between focusing a file input, filling the
+// clipboard and pasting.
+constexpr int kDateifeldPauseMs = 10;
+
+QString trimmed(const QString& text) {
+    qsizetype start = 0;
+    qsizetype end = text.size();
+    while (start < end && text.at(start).unicode() <= 0x20) ++start;
+    while (end > start && text.at(end - 1).unicode() <= 0x20) --end;
+    return text.mid(start, end - start);
 }
+
+// Waits while the window goes on processing events; a tick cannot start
+// meanwhile (the interpreter is busy).
+void warte(int ms) {
+    QEventLoop schleife;
+    QTimer::singleShot(ms, &schleife, &QEventLoop::quit);
+    schleife.exec();
+}
+
+// Shows the data view for the duration of a call and then restores it.
+class DatenansichtSichtbar {
+public:
+    explicit DatenansichtSichtbar(TBrowserAnsicht& ansicht)
+        : m_ansicht(ansicht), m_vorher(ansicht.isDataViewVisible()) {
+        if (!m_vorher) m_ansicht.setDataViewVisible(true);
+    }
+    ~DatenansichtSichtbar() {
+        if (!m_vorher) m_ansicht.setDataViewVisible(false);
+    }
+    DatenansichtSichtbar(const DatenansichtSichtbar&) = delete;
+    DatenansichtSichtbar& operator=(const DatenansichtSichtbar&) = delete;
+
+private:
+    TBrowserAnsicht& m_ansicht;
+    bool m_vorher;
+};
+
 }  // namespace
 
 TElementAdressierung::TElementAdressierung(TScriptZustand& zustand, TBrowserAnsicht& ansicht)
     : m_zustand(zustand), m_ansicht(ansicht) {}
 
-// Hook: filled in by the element addressing change.
-void TElementAdressierung::ControlSetzen(const QString&, const QString&, const QString&) {
-    nochNichtVerfuegbar("ControlSetzen");
+void TElementAdressierung::befehlFormular(const QString& zeile) {
+    const qsizetype doppelpunkt = zeile.indexOf(QLatin1Char(':'));
+    const QString rest = zeile.mid(doppelpunkt + 1);
+    const qsizetype komma1 = rest.indexOf(QLatin1Char(','));
+    const qsizetype komma2 = komma1 < 0 ? -1 : rest.indexOf(QLatin1Char(','), komma1 + 1);
+    if (komma2 < 0) {
+        throw TickFehler(QStringLiteral("Formular, Feld und Wert erwartet: ") + zeile);
+    }
+    ControlSetzen(rest.left(komma1), rest.mid(komma1 + 1, komma2 - komma1 - 1), rest.mid(komma2 + 1));
+    m_ansicht.skriptschlange().removeLine(0);
 }
 
-// Hook: filled in by the element addressing change.
-int TElementAdressierung::SucheIndex(const QString&) { nochNichtVerfuegbar("SucheIndex"); }
+std::unique_ptr<TDokument> TElementAdressierung::dokumentWaehlen() {
+    std::unique_ptr<TDokument> dokument = m_ansicht.document();
+    if (!dokument) throw TickFehler(QStringLiteral("kein Dokument geladen"));
+    const QString& rahmen = m_zustand.Rahmen;
+    if (rahmen.isEmpty()) return dokument;
 
-// Hook: filled in by the element addressing change.
-void TElementAdressierung::befehlFormular(const QString&) { nochNichtVerfuegbar("FORM:/INDEX:"); }
+    std::unique_ptr<TDokument> rahmenDokument;
+    for (const TRahmenInfo& info : dokument->frames()) {
+        if (info.name == rahmen) {
+            rahmenDokument = dokument->frameDocument(info.nummer);
+            break;
+        }
+    }
+    int nummer = 0;
+    if (!rahmenDokument && ZahlText::parseInt(rahmen, &nummer)) {
+        rahmenDokument = dokument->frameDocument(nummer);
+    }
+    if (!rahmenDokument) throw TickFehler(QStringLiteral("Rahmen nicht gefunden: ") + rahmen);
+    return rahmenDokument;
+}
+
+std::optional<TFormularInfo> TElementAdressierung::formularFinden(TDokument& dokument,
+                                                                  const QString& form) {
+    const QList<TFormularInfo> formulare = dokument.forms();
+    int nummer = 0;
+    const bool istNummer = ZahlText::parseInt(form, &nummer);
+    for (const TFormularInfo& formular : formulare) {
+        if (istNummer ? formular.nummer == nummer : formular.name == form) return formular;
+    }
+    return std::nullopt;
+}
+
+void TElementAdressierung::ControlSetzen(const QString& form, const QString& feld, const QString& wert) {
+    const DatenansichtSichtbar datenansicht(m_ansicht);
+    if (!m_ansicht.hasDocument()) return;
+    std::unique_ptr<TDokument> dokument = dokumentWaehlen();
+
+    if (form != QLatin1String("INDEX")) {
+        const std::optional<TFormularInfo> formular = formularFinden(*dokument, form);
+        if (!formular) {
+            const QString meldung = QStringLiteral("Kann Formular ") + form + QStringLiteral(" nicht finden");
+            DialogService::current().showMessage(meldung);
+            throw TickFehler(meldung);
+        }
+        if (wert.toUpper() == QLatin1String("SUBMIT")) {
+            // Submitting is the whole action: the page is about to go, and no
+            // field named like the action word is changed.
+            dokument->submitForm(formular->nummer);
+            return;
+        }
+        // An empty field name would match every element without a name or id.
+        if (feld.isEmpty()) return;
+        QHash<int, TElementInfo> nachIndex;
+        for (const TElementInfo& element : dokument->elements()) nachIndex.insert(element.index, element);
+        for (const int index : formular->elemente) {
+            const auto it = nachIndex.constFind(index);
+            if (it == nachIndex.cend()) continue;
+            if (it->name != feld && it->id != feld) continue;
+            aktion(*dokument, *it, wert, false);  // errors on single elements are ignored
+        }
+        return;
+    }
+
+    int index = 0;
+    std::optional<TElementInfo> element;
+    if (ZahlText::parseInt(feld, &index)) element = dokument->element(index);
+    if (!element || !aktion(*dokument, *element, wert, true)) {
+        m_ansicht.setStatusPanel(QStringLiteral("Fehler Script: Index => ") + feld + QStringLiteral(" => ") + wert);
+    }
+}
+
+bool TElementAdressierung::aktion(TDokument& dokument, const TElementInfo& element, const QString& wert,
+                                  bool indexAdressierung) {
+    const int i = element.index;
+    const QString wort = trimmed(wert).toUpper();
+    if (wort == QLatin1String("INNERTEXT") || wort == QLatin1String("OUTERTEXT")) {
+        const std::optional<QString> text = dokument.elementText(
+            i, wort == QLatin1String("INNERTEXT") ? TElementText::InnerText : TElementText::OuterText);
+        if (!text) return false;
+        m_zustand.Abfrageergebnis = *text;
+        return true;
+    }
+    if (wort == QLatin1String("ONCHANGE")) return dokument.fireChange(i);
+    if (wort == QLatin1String("CHECKED")) {
+        // Ticks a check box or radio button, as a user would.
+        return dokument.setChecked(i, true) && dokument.fireChange(i);
+    }
+    if (wort == QLatin1String("SETFOCUS")) return dokument.setFocus(i);
+    if (wert.toUpper() == QLatin1String("CLICK")) return dokument.click(i);
+    if (element.type == QLatin1String("file")) {
+        dateiFeld(dokument, element, wert, indexAdressierung);
+        return true;
+    }
+    return dokument.setValue(i, wert) && dokument.fireChange(i);
+}
+
+// A page cannot set a file input's value; the path is typed in through the
+// clipboard instead.
+void TElementAdressierung::dateiFeld(TDokument& dokument, const TElementInfo& element, const QString& wert,
+                                     bool indexAdressierung) {
+    dokument.setFocus(element.index);
+    if (indexAdressierung) m_ansicht.cutSelection();
+    warte(kDateifeldPauseMs);
+    if (QClipboard* zwischenablage = QGuiApplication::clipboard()) zwischenablage->setText(wert);
+    warte(kDateifeldPauseMs);
+    m_ansicht.pasteClipboard();
+}
+
+int TElementAdressierung::SucheIndex(const QString& text) {
+    m_ansicht.setDataViewText(QString());
+    std::unique_ptr<TDokument> dokument =
+        m_zustand.Fernsteuerung ? m_ansicht.remoteDocument() : m_ansicht.document();
+    if (!dokument) throw TickFehler(QStringLiteral("kein Dokument geladen"));
+    const QStringList texte = dokument->elementTexts(TElementText::OuterText);
+    for (qsizetype i = 0; i < texte.size(); ++i) {
+        // An element whose text cannot be read is skipped.
+        if (!texte.at(i).isNull() && texte.at(i) == text) return static_cast<int>(i);
+    }
+    return 0;
+}

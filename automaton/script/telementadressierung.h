@@ -2,7 +2,13 @@
 
 #include <QString>
 
+#include <memory>
+#include <optional>
+
 class TBrowserAnsicht;
+class TDokument;
+struct TElementInfo;
+struct TFormularInfo;
 struct TScriptZustand;
 
 // Structural addressing of page elements: a form by number or name and a
@@ -10,24 +16,42 @@ struct TScriptZustand;
 // frame `Rahmen` names. Used by the "FORM:" and "INDEX:" lines and by the
 // placeholders "[INDEX", "[INNERTEXT" and "[OUTERTEXT".
 //
-// NOT BUILT YET: the element addressing commands come with their own change.
-// Until then every entry point fails as a script line does (the tick reports
-// "Fehler in Timerfunktion!" and the line waits), so no script believes a
-// form was filled when it was not.
+// The value of a call is either an action word (compared trimmed and upper
+// case: INNERTEXT, OUTERTEXT, ONCHANGE, CHECKED, SETFOCUS; CLICK only when
+// the upper-cased value is exactly "CLICK", blanks included) or a value to
+// set, after which the element's change handler runs. A file input cannot be
+// set directly; it is focused and the value is pasted through the clipboard.
 class TElementAdressierung {
 public:
     TElementAdressierung(TScriptZustand& zustand, TBrowserAnsicht& ansicht);
 
-    // Carries out one action on the addressed element(s).
+    // Carries out one action on the addressed element(s). `form` is a form
+    // number, a form name or "INDEX"; `feld` a field name or id, or with
+    // "INDEX" an element number. Throws TickFehler (the line waits and is
+    // tried again) when the frame or the form does not exist; the missing
+    // form is also reported in a message box. Errors on single form
+    // elements are ignored; index addressing errors go to the status panel.
     void ControlSetzen(const QString& form, const QString& feld, const QString& wert);
     // Source index of the first element whose outer text equals the text;
-    // 0 when there is none. Throws TickFehler when the page cannot be read.
+    // 0 when there is none. Throws TickFehler when there is no document.
     int SucheIndex(const QString& text);
 
-    // A "FORM:" or "INDEX:" line (after placeholders); removes it when done.
+    // A "FORM:" or "INDEX:" line (after placeholders): form "," field ","
+    // value, where only the value may contain commas. Removes the line when
+    // done.
     void befehlFormular(const QString& zeile);
 
 private:
+    // The document `Rahmen` names (frame by name, else by number), else the
+    // top document. Throws TickFehler when there is none.
+    std::unique_ptr<TDokument> dokumentWaehlen();
+    static std::optional<TFormularInfo> formularFinden(TDokument& dokument, const QString& form);
+    // One action on one element; false when it failed.
+    bool aktion(TDokument& dokument, const TElementInfo& element, const QString& wert,
+                bool indexAdressierung);
+    void dateiFeld(TDokument& dokument, const TElementInfo& element, const QString& wert,
+                   bool indexAdressierung);
+
     TScriptZustand& m_zustand;
     TBrowserAnsicht& m_ansicht;
 };

@@ -56,6 +56,7 @@ TScriptInterpreter::TScriptInterpreter(TScriptZustand& zustand, TBrowserAnsicht&
     m_timer.setSingleShot(false);
     setzeIntervall(m_zustand.Tempo);
     connect(&m_timer, &QTimer::timeout, this, &TScriptInterpreter::Tick);
+    m_seitensuche.setSkriptdateiQuelle([this] { return m_letzteSkriptdatei; });
     baueRegeln();
 }
 

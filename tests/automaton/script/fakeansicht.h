@@ -10,6 +10,7 @@
 #include <QTextDocument>
 
 #include <functional>
+#include <memory>
 
 // A clock the test moves by hand.
 class FakeClock : public Clock {
@@ -41,12 +42,40 @@ public:
     QStringList log;
 };
 
-// The page of FakeAnsicht: markup only, with a log of what scripts did to it.
+// One element of a FakePage; its position in FakePage::elements is its
+// source index.
+struct FakeElement {
+    QString tag = QStringLiteral("INPUT");
+    QString name;
+    QString id;
+    QString type = QStringLiteral("text");
+    QString value;
+    QString text;          // inner and outer text
+    int form = -1;         // number of the form it belongs to
+    bool checked = false;
+    bool failing = false;  // every action on it fails, its text cannot be read
+};
+
+struct FakeForm {
+    QString name;
+    QString id;
+};
+
+// The page of FakeAnsicht: markup, elements, forms and frames, with a log of
+// what scripts did to it.
 struct FakePage {
+    struct Frame {
+        QString name;
+        std::shared_ptr<FakePage> page;
+    };
+
     QString domain = QStringLiteral("www.example.com");
     QString body = QStringLiteral("<p>Hallo</p>");
-    QStringList log;        // "scroll 0,100", "exec code|language", ...
+    QStringList log;        // "scroll 0,100", "exec code|language", "set 3=abc", "change 3", ...
     bool scriptsFail = false;
+    QList<FakeElement> elements;
+    QList<FakeForm> forms;
+    QList<Frame> frames;
 };
 
 // A window without a window: every TBrowserAnsicht call is kept in plain
@@ -66,7 +95,7 @@ public:
     QSize viewSize() override { return {800, 600}; }
     bool startRemoteMode() override { log << QStringLiteral("remote on"); return false; }
     void endRemoteMode() override { log << QStringLiteral("remote off"); }
-    std::unique_ptr<TDokument> remoteDocument() override { return nullptr; }
+    std::unique_ptr<TDokument> remoteDocument() override;
     void minimizeRemoteWindow() override { log << QStringLiteral("remote minimize"); }
     void placeRemoteWindow() override { log << QStringLiteral("remote place"); }
     void pasteIntoRemoteWindow() override { log << QStringLiteral("remote paste"); }
@@ -107,6 +136,8 @@ public:
 
     QTextDocument editor;
     FakePage page;
+    FakePage remotePage;         // the external browser's page
+    bool remoteLoaded = false;   // remoteDocument() gives remotePage
     bool documentLoaded = true;
     QStringList navigations;
     QStringList log;
