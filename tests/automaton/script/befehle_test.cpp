@@ -103,6 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PlaceholderCase{"MELDUNG:[zahl1]", "[zahl1]"}));
 
 TEST_F(InterpreterTest, FailedIndexSearchRemovesThePlaceholder) {
+    ansicht.documentLoaded = false;  // the search needs a document
     start({"MELDUNG:a[INDEXHallo]b"});
     interpreter.Tick();
     EXPECT_EQ(ansicht.messageWindows, QStringList{"ab"});
@@ -198,7 +199,9 @@ TEST_F(InterpreterTest, QuitClosesTheProgram) {
 TEST_F(InterpreterTest, GroupBComesBeforeGroupD) {
     start({"SUCHE:x SETTEXT1=y"});
     interpreter.Tick();
-    EXPECT_TRUE(interpreter.letzterFehler().contains("SETTEXT")) << interpreter.letzterFehler().toStdString();
+    // "SETTEXT1=" takes the line without its first nine characters.
+    EXPECT_EQ(zustand.TEXT1, "ETTEXT1=y");
+    EXPECT_TRUE(ansicht.statusLabel.startsWith("T1:")) << ansicht.statusLabel.toStdString();
 }
 
 // --- group C: navigation -----------------------------------------------------
@@ -314,18 +317,5 @@ INSTANTIATE_TEST_SUITE_P(Lines, KeyLineTest,
                                            KeyCase{"EINGABE:256,!,0", "key 49 down"},
                                            KeyCase{"EINGABE:taste,13,0", ""},
                                            KeyCase{"EINGABE:256,,0", ""}));
-
-// --- stubs of the later commands fail honestly -------------------------------
-
-TEST_F(InterpreterTest, CommandsNotYetBuiltFailTheirLine) {
-    for (const char* line : {"FORM:0,name,wert", "INDEX:INDEX,3,CLICK", "SUCHE:Text", "SETZAHL1=3",
-                             "BEDINGUNG:>", "INPUTBOX_T1:,Frage,Antwort"}) {
-        start({QString::fromUtf8(line), "ENDE"});
-        ansicht.statusBarError.clear();
-        interpreter.Tick();
-        EXPECT_EQ(ansicht.statusBarError, "Fehler in Timerfunktion!") << line;
-        EXPECT_EQ(ansicht.script().first(), QString::fromUtf8(line));
-    }
-}
 
 }  // namespace

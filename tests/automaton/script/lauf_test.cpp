@@ -199,15 +199,12 @@ TEST_F(InterpreterTest, AZeroTempoStillTicks) {
     EXPECT_EQ(interpreter.timerIntervall(), 1);
 }
 
-TEST_F(InterpreterTest, ClickLineWithAnExpressionWaitsForTheEvaluator) {
-    // Only single numbers are evaluated so far; a sum must not click at a
-    // wrong place.
+TEST_F(InterpreterTest, ClickLineWithAnExpressionClicksAtTheSum) {
     zustand.ZAHL1 = 5;
     start({"0;[ZAHL1]+10;5"});
-    ticks(2);
-    EXPECT_TRUE(eingabe.log.isEmpty());
-    EXPECT_EQ(ansicht.statusBarError, "Fehler in Timerfunktion!");
-    EXPECT_EQ(ansicht.script(), QStringList{"0;[ZAHL1]+10;5"});
+    interpreter.Tick();
+    EXPECT_EQ(eingabe.log.first(), "move 15,5");
+    EXPECT_TRUE(ansicht.script().isEmpty());
 }
 
 TEST_F(InterpreterTest, ElementRequestIsServedByTheNextTickEvenOutsideARun) {
