@@ -67,7 +67,7 @@ void TElementAdressierung::befehlFormular(const QString& zeile) {
         throw TickFehler(QStringLiteral("Formular, Feld und Wert erwartet: ") + zeile);
     }
     ControlSetzen(rest.left(komma1), rest.mid(komma1 + 1, komma2 - komma1 - 1), rest.mid(komma2 + 1));
-    m_ansicht.skriptschlange().removeLine(0);
+    if (!m_laufGueltig || m_laufGueltig()) m_ansicht.skriptschlange().removeLine(0);
 }
 
 std::unique_ptr<TDokument> TElementAdressierung::dokumentWaehlen() {

@@ -2,8 +2,10 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 
 class TBrowserAnsicht;
 class TDokument;
@@ -24,6 +26,11 @@ struct TScriptZustand;
 class TElementAdressierung {
 public:
     TElementAdressierung(TScriptZustand& zustand, TBrowserAnsicht& ansicht);
+
+    // Whether the run the current line belongs to still goes on (a file
+    // input waits for the page while events are processed); the line is
+    // then left alone.
+    void setLaufPruefung(std::function<bool()> pruefung) { m_laufGueltig = std::move(pruefung); }
 
     // Carries out one action on the addressed element(s). `form` is a form
     // number, a form name or "INDEX"; `feld` a field name or id, or with
@@ -54,4 +61,5 @@ private:
 
     TScriptZustand& m_zustand;
     TBrowserAnsicht& m_ansicht;
+    std::function<bool()> m_laufGueltig;
 };

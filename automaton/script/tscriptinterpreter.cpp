@@ -57,6 +57,8 @@ TScriptInterpreter::TScriptInterpreter(TScriptZustand& zustand, TBrowserAnsicht&
     setzeIntervall(m_zustand.Tempo);
     connect(&m_timer, &QTimer::timeout, this, &TScriptInterpreter::Tick);
     m_seitensuche.setSkriptdateiQuelle([this] { return m_letzteSkriptdatei; });
+    m_seitensuche.setLaufPruefung([this] { return laufUnveraendert(); });
+    m_elementAdressierung.setLaufPruefung([this] { return laufUnveraendert(); });
     baueRegeln();
 }
 

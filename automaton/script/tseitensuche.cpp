@@ -81,7 +81,9 @@ QString TSeitensuche::statusZahlen(const TScriptZustand& z) {
            ZahlText::format(z.ZAHL2);
 }
 
-void TSeitensuche::entferneKopf() { m_ansicht.skriptschlange().removeLine(0); }
+void TSeitensuche::entferne(int zeile) {
+    if (laufGueltig()) m_ansicht.skriptschlange().removeLine(zeile);
+}
 
 void TSeitensuche::testmeldung(const QString& text) {
     if (m_zustand.Testmodus) DialogService::current().showMessage(text);
@@ -157,6 +159,7 @@ void TSeitensuche::inputBox(const QString& zeile, const QString& variable) {
 
     const QString antwort =
         DialogService::current().inputBox(QStringLiteral("Eingabe"), frage, vorgabe).value_or(vorgabe);
+    if (!laufGueltig()) return;  // stopped while the box was open
     const int nummer = variable.endsWith(QLatin1Char('2')) ? 2 : 1;
     if (variable.startsWith(QLatin1Char('T'))) {
         (nummer == 1 ? m_zustand.TEXT1 : m_zustand.TEXT2) = antwort;
@@ -188,7 +191,7 @@ void TSeitensuche::bedingung(const QString& zeile, bool texte) {
         v = {a > b, a == b, a < b};
     }
     // True runs the next line and drops the one after it; false drops the next.
-    m_ansicht.skriptschlange().removeLine(erfuellt(v, op) ? 1 : 0);
+    entferne(erfuellt(v, op) ? 1 : 0);
 }
 
 // --- page search ---------------------------------------------------------------
@@ -208,10 +211,10 @@ void TSeitensuche::suche(const QString& zeile) {
     if (!markup) return;  // no document: both lines stay
     if (finde(*markup, text) >= 0) {
         m_ansicht.setStatusLabel(QStringLiteral("Fehler ") + text + QStringLiteral(" gefunden"));
-        m_ansicht.skriptschlange().removeLine(1);
+        entferne(1);
     } else {
         m_ansicht.setStatusLabel(QStringLiteral("Fehler ") + text + QStringLiteral(" nicht gefunden"));
-        m_ansicht.skriptschlange().removeLine(0);
+        entferne(0);
     }
 }
 

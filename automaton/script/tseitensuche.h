@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 
 class TBrowserAnsicht;
 class TDokument;
@@ -37,6 +38,11 @@ public:
     // window caption. Without one the caption is left alone.
     void setSkriptdateiQuelle(std::function<QString()> quelle) { m_skriptdatei = std::move(quelle); }
 
+    // Whether the run the current line belongs to still goes on. A command
+    // that waited in a modal window (input box, test mode box) may find the
+    // run stopped and the script restored; it then leaves the queue alone.
+    void setLaufPruefung(std::function<bool()> pruefung) { m_laufGueltig = std::move(pruefung); }
+
     // `nummer` is 1 or 2.
     void replText(const QString& zeile, int nummer);     // "REPLTEXT1," / "REPLTEXT2,"
     void setText(const QString& zeile, int nummer);      // "SETTEXT1=" / "SETTEXT2="
@@ -63,7 +69,10 @@ private:
     // remote mode, else the embedded browser's; null when there is no document.
     std::optional<QString> leseMarkup(bool eingebettet);
 
-    void entferneKopf();
+    bool laufGueltig() const { return !m_laufGueltig || m_laufGueltig(); }
+    // Removes a line of the queue while the run goes on.
+    void entferne(int zeile);
+    void entferneKopf() { entferne(0); }
     void testmeldung(const QString& text);
     void texteGeaendert(int nummer, bool beide);
     void zahlenGeaendert(int nummer, bool beide);
@@ -73,4 +82,5 @@ private:
     TBrowserAnsicht& m_ansicht;
     Melder m_variableGeaendert;
     std::function<QString()> m_skriptdatei;
+    std::function<bool()> m_laufGueltig;
 };

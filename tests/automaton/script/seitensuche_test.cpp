@@ -139,6 +139,29 @@ TEST_F(SeitensucheTest, NumberInputBoxAsksAgainUntilANumberComes) {
     EXPECT_EQ(ansicht.script(), QStringList{"ENDE"});
 }
 
+// Answers input boxes and does something meanwhile, as a user who clicks
+// STOPP while the box is open.
+class DialogsWithAction : public ScriptedDialogs {
+public:
+    std::optional<QString> inputBox(const QString& caption, const QString& prompt,
+                                    const QString& defaultValue) override {
+        if (meanwhile) meanwhile();
+        return ScriptedDialogs::inputBox(caption, prompt, defaultValue);
+    }
+    std::function<void()> meanwhile;
+};
+
+TEST_F(SeitensucheTest, InputBoxStoppedMeanwhileLeavesTheRestoredScript) {
+    DialogsWithAction stopper;
+    stopper.meanwhile = [this] { interpreter.stoppe(); };
+    stopper.answerInput(QStringLiteral("Erika"));
+    start({"INPUTBOX_T1:,Name,Max", "ENDE"});
+    interpreter.Tick();
+    EXPECT_FALSE(interpreter.laeuft());
+    EXPECT_EQ(ansicht.script(), (QStringList{"INPUTBOX_T1:,Name,Max", "ENDE"}));
+    EXPECT_EQ(zustand.TEXT1, "");
+}
+
 // --- conditions ----------------------------------------------------------------
 
 struct BedingungCase {
