@@ -1,44 +1,80 @@
 #pragma once
 
+#include "automaton/host/tadressliste.h"
+#include "automaton/host/tkommandozeile.h"
+#include "automaton/host/twevrineinstellungen.h"
 #include "automaton/script/skriptschlange.h"
 #include "automaton/script/tbrowseransicht.h"
 #include "automaton/script/tscriptzustand.h"
 
 #include <QMainWindow>
-#include <QUrl>
+#include <QStringList>
 
 #include <memory>
 
-class QComboBox;
 class QLabel;
-class QNetworkAccessManager;
+class QListWidget;
+class QMenu;
 class QPlainTextEdit;
 class QPushButton;
-class QStackedWidget;
-class QTextBrowser;
-class QWidget;
+class QWebEngineProfile;
+class QWebEngineView;
+class TBildschirmschoner;
+class TBrowserEreignisse;
+class TBrowserSeite;
 class TEingabe;
 class TMsgBox;
 class TScriptInterpreter;
+class TUntereLeiste;
 
-// The program's main window, for now a stand-in: the script editor with its
-// TEST button, a simple page view (static pages over HTTP, no page
-// scripts), "Execute" and the status texts, enough to run click scripts. It
-// owns the interpreter's state and gives the interpreter its view of the
-// window through TBrowserAnsicht.
+// The main window of Pagorex: the embedded browser in the centre, the script
+// editor on the left, the inspector's lists on the right, the bottom bar
+// with the run commands and a status bar. It owns the interpreter's state,
+// gives the interpreter its view of the window (TBrowserAnsicht), forwards
+// the browser's events to the pause and resume rules and keeps the settings
+// and the address list.
 class TMainForm : public QMainWindow, public TBrowserAnsicht {
     Q_OBJECT
 
 public:
-    explicit TMainForm(TEingabe& eingabe, QWidget* parent = nullptr);
+    static constexpr int kSkriptPanelBreite = 185;
+    static constexpr int kElementPanelBreite = 124;
+
+    // `argumente` is the command line without the program's name, handled
+    // when the window is first shown. `profile` is the browser profile
+    // (cookies, cache); nullptr means the engine's default profile.
+    TMainForm(TEingabe& eingabe, const QStringList& argumente = {}, QWebEngineProfile* profile = nullptr,
+              QWidget* parent = nullptr);
     ~TMainForm() override;
 
     TScriptZustand& zustand() { return m_zustand; }
     TScriptInterpreter& interpreter() { return *m_interpreter; }
+    const TWevrinEinstellungen& einstellungen() const { return m_einstellungen; }
+    TWevrinEinstellungen& einstellungen() { return m_einstellungen; }
     QPlainTextEdit* skriptEditor() const { return m_editor; }
+    QWebEngineView* browser() const { return m_browser; }
+    TBrowserSeite* seite() const { return m_seite; }
+    TUntereLeiste* untereLeiste() const { return m_leiste; }
+    QPlainTextEdit* datenansicht() const { return m_datenansicht; }
+    QListWidget* rahmenListe() const { return m_rahmenListe; }
+    QListWidget* formularListe() const { return m_formularListe; }
+    QListWidget* felderListe() const { return m_felderListe; }
+    QListWidget* linkListe() const { return m_linkListe; }
+    QMenu* kontextmenue() const { return m_kontextmenue; }
+    QStringList adressen() const;
+    QString userAgent() const { return m_einstellungen.userAgent; }
+    QString statusBarText(int panel) const;
 
-    // "Execute": choose a script file and run it.
-    void ausfuehren();
+    // Commands of the window.
+    void ausfuehren();          // "Execute"
+    void go();                  // "Go"
+    void stop();                // "Stop"
+    void favoritSpeichern();    // "Favorit speichern"
+    void userAgentAendern();    // "User Agent"
+    void quelltextZeigen();     // "Quelltext HTML Body "
+    void browserZeigen();       // "Browser"
+    void skriptLaden();         // "Laden"
+    void skriptSpeichern();     // "Speichern"
 
     // TBrowserAnsicht
     void navigate(const QString& address) override;
@@ -65,12 +101,12 @@ public:
     void setElementPanelWidth(int pixels) override;
     bool isBottomBarCollapsed() override;
     void setBottomBarCollapsed(bool collapsed) override;
-    bool mausabbruch() override { return m_mausabbruch; }
-    void setMausabbruch(bool on) override { m_mausabbruch = on; }
-    bool popupsperre() override { return m_popupsperre; }
-    void setPopupsperre(bool on) override { m_popupsperre = on; }
-    bool rechteTaste() override { return m_rechteTaste; }
-    void setRechteTaste(bool on) override { m_rechteTaste = on; }
+    bool mausabbruch() override;
+    void setMausabbruch(bool on) override;
+    bool popupsperre() override;
+    void setPopupsperre(bool on) override;
+    bool rechteTaste() override;
+    void setRechteTaste(bool on) override;
     void setStatusPanel(const QString& text) override;
     void setStatusLabel(const QString& text) override;
     void setStatusBarError(const QString& text) override;
@@ -85,34 +121,52 @@ public:
     void showMessageWindow(const QString& text) override;
     void showElementAtMouse() override;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
 private:
-    class Seite;
-    void seiteGeladen(const QUrl& url, const QString& html);
+    QWidget* baueSkriptPanel();
+    QWidget* baueElementPanel();
+    QWidget* baueMitte();
+    void baueKontextmenue();
+    void verbindeBrowser();
+    void verbindeLeiste();
+    void userAgentAnwenden();
+    void mausabbruchHinweis();
+    void kommandozeileAusfuehren();
+    void beimErstenZeigen();
 
     TScriptZustand m_zustand;
+    TWevrinEinstellungen m_einstellungen;
+    TAdressliste m_adressliste;
+    TKommandozeile m_kommandozeile;
+    QString m_programmOrdner;
+    QString m_letzteDatei;  // last file chosen in the script file dialog
+
     QPlainTextEdit* m_editor;
     Skriptschlange m_schlange;
-    QWidget* m_skriptPanel;
-    QWidget* m_elementPanel;
-    QWidget* m_untereLeiste;
-    QStackedWidget* m_mitte;
-    QTextBrowser* m_browser;
-    QPlainTextEdit* m_datenansicht;
-    QComboBox* m_adresse;
-    QPushButton* m_testKnopf;
-    QPushButton* m_ausfuehrenKnopf;
-    QLabel* m_statusPanel;
-    QLabel* m_statusLabel;
-    QLabel* m_statusLeiste1;
-    QLabel* m_statusLeiste2;
-    QNetworkAccessManager* m_netz;
-    TMsgBox* m_msgBox;
+    QWidget* m_skriptPanel = nullptr;
+    QWidget* m_elementPanel = nullptr;
+    QPushButton* m_testKnopf = nullptr;
+    QListWidget* m_rahmenListe = nullptr;
+    QListWidget* m_formularListe = nullptr;
+    QListWidget* m_felderListe = nullptr;
+    QListWidget* m_linkListe = nullptr;
+    QWebEngineView* m_browser = nullptr;
+    TBrowserSeite* m_seite = nullptr;
+    QPlainTextEdit* m_datenansicht = nullptr;
+    TUntereLeiste* m_leiste = nullptr;
+    QLabel* m_statusLeiste1 = nullptr;
+    QLabel* m_statusLeiste2 = nullptr;
+    QMenu* m_kontextmenue = nullptr;
+    TMsgBox* m_msgBox = nullptr;
+    TBildschirmschoner* m_bildschirmschoner = nullptr;
     std::unique_ptr<TScriptInterpreter> m_interpreter;
+    std::unique_ptr<TBrowserEreignisse> m_ereignisse;
 
-    QUrl m_url;
-    QString m_html;
-    bool m_mausabbruch = true;
-    bool m_popupsperre = false;
-    bool m_rechteTaste = false;
-    bool m_leisteEingeklappt = false;
+    bool m_gezeigt = false;
+    bool m_laedt = false;
+    bool m_geschlossen = false;
 };

@@ -1,0 +1,75 @@
+#include "automaton/host/tbrowserereignisse.h"
+
+#include "automaton/script/tbrowseransicht.h"
+#include "automaton/script/tscriptinterpreter.h"
+#include "automaton/script/tscriptzustand.h"
+
+#include <QCoreApplication>
+
+QStringList TBrowserEreignisse::festeSperrliste() {
+    return {QStringLiteral("twitter"), QStringLiteral("facebook"), QStringLiteral("google"),
+            QStringLiteral("ads."),    QStringLiteral("euros4click"), QStringLiteral("banner"),
+            QStringLiteral("heias_image"), QStringLiteral("heias")};
+}
+
+TBrowserEreignisse::TBrowserEreignisse(TScriptZustand& zustand, TScriptInterpreter& interpreter,
+                                       TBrowserAnsicht& ansicht)
+    : m_zustand(zustand), m_interpreter(interpreter), m_ansicht(ansicht) {}
+
+bool TBrowserEreignisse::gesperrt(const QString& adresse) const {
+    const QString klein = adresse.toLower();
+    QStringList liste = festeSperrliste();
+    if (!m_sperrEintrag.isEmpty()) liste << m_sperrEintrag.toLower();
+    for (const QString& fragment : liste) {
+        if (klein.contains(fragment)) return true;
+    }
+    return false;
+}
+
+bool TBrowserEreignisse::vorNavigation(const QString& adresse) {
+    if (m_ansicht.popupsperre() && gesperrt(adresse)) {
+        m_ansicht.setStatusPanel(QStringLiteral("URL geblockt"));
+        return false;
+    }
+    if (!m_zustand.Bereit) m_interpreter.fortsetzen();
+    return true;
+}
+
+bool TBrowserEreignisse::neuesFenster() {
+    if (m_ansicht.popupsperre()) {
+        m_ansicht.setStatusPanel(QStringLiteral("Popup wurde geblockt"));
+        return false;
+    }
+    return true;
+}
+
+void TBrowserEreignisse::navigationFertig() { m_interpreter.fortsetzen(); }
+
+void TBrowserEreignisse::dokumentFertig() {
+    if (m_zustand.Entwurf) {
+        m_zustand.Rahmen.clear();
+        if (elementlistenNeu) elementlistenNeu();
+        if (auto dokument = m_ansicht.document()) m_zustand.Domain = dokument->domain();
+    }
+    m_interpreter.fortsetzen();
+    QCoreApplication::processEvents();
+}
+
+void TBrowserEreignisse::downloadFertig(bool bereitZustandFertig) {
+    if (bereitZustandFertig) m_interpreter.fortsetzen();
+}
+
+void TBrowserEreignisse::navigationsFehler() { m_interpreter.fortsetzen(); }
+
+void TBrowserEreignisse::fortschritt(int position, int maximum) {
+    if (m_zustand.Bereit) {
+        if (fortschrittAnzeigen) fortschrittAnzeigen(maximum, position);
+        // Still loading: the run waits until the page is complete.
+        if (position != 0 && position != maximum) m_interpreter.anhalten();
+    } else {
+        if (fortschrittAnzeigen) fortschrittAnzeigen(maximum, -1);
+        m_interpreter.fortsetzen();
+    }
+}
+
+void TBrowserEreignisse::skriptFehler() { m_interpreter.fortsetzen(); }

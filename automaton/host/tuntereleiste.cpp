@@ -1,0 +1,154 @@
+#include "automaton/host/tuntereleiste.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QToolButton>
+
+namespace {
+constexpr int kZeile1 = 9;    // top of the first row
+constexpr int kZeile2 = 34;   // top of the second row
+constexpr int kZeilenHoehe = 23;
+constexpr int kKnopfBreite = 66;
+constexpr int kSchalterBreite = 42;
+
+template <typename W>
+W* benannt(W* w, const QString& name, const QString& zugang) {
+    w->setObjectName(name);
+    w->setAccessibleName(zugang);
+    return w;
+}
+
+QToolButton* schalter(const QString& name, const QString& text, const QString& hinweis) {
+    auto* knopf = benannt(new QToolButton, name, hinweis);
+    knopf->setText(text);
+    knopf->setToolTip(hinweis);
+    knopf->setCheckable(true);
+    knopf->setAutoRaise(true);  // flat while off, pressed in while on
+    return knopf;
+}
+}  // namespace
+
+TUntereLeiste::TUntereLeiste(QWidget* parent)
+    : QWidget(parent),
+      favorit(benannt(new QPushButton(QStringLiteral("Favorit speichern")), QStringLiteral("FavoritButton"),
+                      QStringLiteral("Favorit speichern"))),
+      adresse(benannt(new QComboBox, QStringLiteral("ComboBox1"), QStringLiteral("Adresse"))),
+      go(benannt(new QPushButton(QStringLiteral("Go")), QStringLiteral("GoButton"), QStringLiteral("Go"))),
+      stop(benannt(new QPushButton(QStringLiteral("Stop")), QStringLiteral("StopButton"), QStringLiteral("Stop"))),
+      record(benannt(new QPushButton(QStringLiteral("Record")), QStringLiteral("RecordButton"),
+                     QStringLiteral("Record"))),
+      execute(benannt(new QPushButton(QStringLiteral("Execute")), QStringLiteral("ExecuteButton"),
+                      QStringLiteral("Execute"))),
+      automat(benannt(new QPushButton(QStringLiteral("Automat")), QStringLiteral("AutomatButton"),
+                      QStringLiteral("Automat"))),
+      mausabbruch(schalter(QStringLiteral("Mausabbruch"), QStringLiteral("Maus"), QString())),
+      popupsperre(schalter(QStringLiteral("Popupsperre"), QStringLiteral("Popup"),
+                           QStringLiteral("Popup ins aktuelle Fenster laden oder blockeren / allow Popup"))),
+      rechteTaste(schalter(QStringLiteral("RechteTaste"), QStringLiteral("Links"),
+                           QStringLiteral("Linkshänder-Mouse"))),
+      elementPanel(benannt(new QFrame, QStringLiteral("ElementPanel"),
+                           QStringLiteral("Element an der Mouse-Position"))),
+      statusPanel(benannt(new QLabel, QStringLiteral("StatusPanel"), QStringLiteral("Status"))),
+      statusLabel(benannt(new QLabel, QStringLiteral("StatusLabel"), QStringLiteral("Statuszeile"))),
+      fortschritt(benannt(new QProgressBar, QStringLiteral("ProgressBar1"), QStringLiteral("Fortschritt"))),
+      remote(benannt(new QPushButton(QStringLiteral("REMOTE")), QStringLiteral("RemoteButton"),
+                     QStringLiteral("REMOTE"))),
+      klappe(benannt(new QPushButton, QStringLiteral("KlappLeiste"), QStringLiteral("Leiste ein- und ausklappen"))) {
+    setObjectName(QStringLiteral("PanelUnten"));
+    setFixedHeight(kHoehe);
+    for (QWidget* w : {static_cast<QWidget*>(klappe), static_cast<QWidget*>(favorit),
+                       static_cast<QWidget*>(adresse), static_cast<QWidget*>(go), static_cast<QWidget*>(stop),
+                       static_cast<QWidget*>(record), static_cast<QWidget*>(execute),
+                       static_cast<QWidget*>(automat), static_cast<QWidget*>(mausabbruch),
+                       static_cast<QWidget*>(popupsperre), static_cast<QWidget*>(rechteTaste),
+                       static_cast<QWidget*>(elementPanel), static_cast<QWidget*>(statusPanel),
+                       static_cast<QWidget*>(statusLabel), static_cast<QWidget*>(fortschritt),
+                       static_cast<QWidget*>(remote)}) {
+        w->setParent(this);
+    }
+
+    favorit->setToolTip(QStringLiteral("Adresse in die Favoritenliste übernehmen"));
+    adresse->setEditable(true);
+    adresse->setInsertPolicy(QComboBox::NoInsert);
+    go->setDefault(true);
+    record->setToolTip(QStringLiteral("Aufzeichnen einer Scriptdatei  / record script "));
+    execute->setToolTip(QStringLiteral("ausführen einer Script-Dateien  / exceute one script"));
+    automat->setToolTip(
+        QStringLiteral("Einstellung und starten verschiedener Script-Dateien / start script from automat"));
+    elementPanel->setFrameShape(QFrame::Panel);
+    elementPanel->setFrameShadow(QFrame::Raised);
+    elementPanel->setToolTip(QStringLiteral("Element an der Mouse-Position"));
+    elementPanel->installEventFilter(this);
+    statusPanel->setFrameShape(QFrame::Panel);
+    statusPanel->setFrameShadow(QFrame::Sunken);
+    statusPanel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    statusLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    QFont klein = statusLabel->font();
+    klein.setPointSizeF(klein.pointSizeF() * 0.85);
+    statusLabel->setFont(klein);
+    fortschritt->setTextVisible(false);
+    fortschritt->setRange(0, 100);
+    fortschritt->setValue(0);
+    remote->hide();
+    klappe->setFlat(true);
+    klappe->setCursor(Qt::SizeVerCursor);
+    klappe->setFocusPolicy(Qt::NoFocus);
+    klappe->setToolTip(QStringLiteral("Leiste ein- und ausklappen"));
+    klappe->setStyleSheet(QStringLiteral("QPushButton { background: palette(mid); border: none; }"));
+    connect(klappe, &QPushButton::clicked, this, [this] { setEingeklappt(!m_eingeklappt); });
+    anordnen();
+}
+
+void TUntereLeiste::setEingeklappt(bool eingeklappt) {
+    m_eingeklappt = eingeklappt;
+    setFixedHeight(eingeklappt ? kEingeklappt : kHoehe);
+}
+
+void TUntereLeiste::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    anordnen();
+}
+
+bool TUntereLeiste::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == elementPanel && event->type() == QEvent::MouseButtonRelease) emit elementPanelGeklickt();
+    return QWidget::eventFilter(watched, event);
+}
+
+void TUntereLeiste::anordnen() {
+    const int breite = width();
+    klappe->setGeometry(kRand, 0, breite - 2 * kRand, 4);
+
+    // First row: favourite, address, Go and Stop at the right end.
+    const int goBreite = 44;
+    const int stopBreite = 44;
+    const int goLinks = breite - goBreite - stopBreite - 10;
+    go->setGeometry(goLinks, kZeile1, goBreite, kZeilenHoehe);
+    stop->setGeometry(goLinks + goBreite + 5, kZeile1, stopBreite, kZeilenHoehe);
+    favorit->setGeometry(kRand, kZeile1, 120, kZeilenHoehe);
+    const int adresseLinks = favorit->geometry().right() + 1 + 6;
+    adresse->setGeometry(adresseLinks, kZeile1, qMax(0, goLinks - 20 - adresseLinks), kZeilenHoehe);
+
+    // Second row: commands, toggles, the small panel, status and progress.
+    int x = kRand;
+    for (QPushButton* knopf : {record, execute, automat}) {
+        knopf->setGeometry(x, kZeile2, kKnopfBreite, kZeilenHoehe);
+        x += kKnopfBreite + 4;
+    }
+    for (QToolButton* knopf : {mausabbruch, popupsperre, rechteTaste}) {
+        knopf->setGeometry(x, kZeile2, kSchalterBreite, kZeilenHoehe);
+        x += kSchalterBreite + 2;
+    }
+    elementPanel->setGeometry(x + 2, kZeile2 + 2, 19, 19);
+    remote->setGeometry(x + 2, kZeile2, 19, kZeilenHoehe);
+    const int statusLinks = elementPanel->x() + elementPanel->width() + 10;
+    const int statusBreite = (breite - statusLinks) / 3 * 2;
+    statusPanel->setGeometry(statusLinks, kZeile2, statusBreite, kZeilenHoehe);
+    const int fortschrittLinks = statusLinks + statusBreite + 10;
+    const int fortschrittBreite = qMax(0, breite - fortschrittLinks - 10);
+    statusLabel->setGeometry(fortschrittLinks, kZeile2 - 2, fortschrittBreite, 13);
+    fortschritt->setGeometry(fortschrittLinks, kZeile2 + 12, fortschrittBreite, 10);
+}

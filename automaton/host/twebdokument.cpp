@@ -1,0 +1,252 @@
+#include "automaton/host/twebdokument.h"
+
+#include "automaton/host/seitenbruecke.h"
+
+#include <QWebEnginePage>
+
+using SeitenBruecke::jsText;
+
+namespace {
+
+// Describes one element as TElementInfo wants it; `formen` is the document's
+// form collection.
+const char* const kInfoFunktion = R"(
+function info(e, i, formen) {
+  const steuer = ['INPUT', 'SELECT', 'TEXTAREA', 'BUTTON', 'OPTION'];
+  const tag = String(e.tagName || '').toUpperCase();
+  let f = steuer.includes(tag) ? e.form : null;
+  if (!f && e.parentElement) f = e.parentElement.closest('form');
+  return {
+    index: i, tag: tag,
+    name: e.getAttribute('name') || '',
+    id: e.getAttribute('id') || '',
+    type: typeof e.type === 'string' ? e.type.toLowerCase() : '',
+    value: steuer.includes(tag) && e.value != null ? String(e.value) : '',
+    href: typeof e.href === 'string' ? e.href : '',
+    form: f ? Array.prototype.indexOf.call(formen, f) : -1
+  };
+}
+)";
+
+QString textAusdruck(TElementText which) {
+    switch (which) {
+    case TElementText::InnerText:
+        return QStringLiteral("(e.innerText !== undefined ? e.innerText : e.textContent)");
+    case TElementText::OuterText:
+        return QStringLiteral("(e.outerText !== undefined ? e.outerText : e.textContent)");
+    case TElementText::InnerHtml: return QStringLiteral("e.innerHTML");
+    case TElementText::OuterHtml: return QStringLiteral("e.outerHTML");
+    }
+    return QStringLiteral("''");
+}
+
+TElementInfo zuInfo(const QVariantMap& m) {
+    TElementInfo info;
+    info.index = m.value(QStringLiteral("index")).toInt();
+    info.tag = m.value(QStringLiteral("tag")).toString();
+    info.name = m.value(QStringLiteral("name")).toString();
+    info.id = m.value(QStringLiteral("id")).toString();
+    info.type = m.value(QStringLiteral("type")).toString();
+    info.value = m.value(QStringLiteral("value")).toString();
+    info.href = m.value(QStringLiteral("href")).toString();
+    info.form = m.value(QStringLiteral("form")).toInt();
+    return info;
+}
+
+bool istJavaScript(const QString& sprache) {
+    const QString s = sprache.trimmed().toLower();
+    return s.isEmpty() || s == QLatin1String("javascript") || s == QLatin1String("jscript") ||
+           s == QLatin1String("ecmascript") || s == QLatin1String("js");
+}
+
+}  // namespace
+
+TWebDokument::TWebDokument(QWebEnginePage* page, QString weg) : m_page(page), m_weg(std::move(weg)) {}
+
+std::optional<QVariant> TWebDokument::abfrage(const QString& rumpf) {
+    const QString code = QStringLiteral(
+                             "(function() { try {\n"
+                             "  const d = %1;\n"
+                             "  if (!d || !d.documentElement) return {ok: false};\n"
+                             "  const alle = d.getElementsByTagName('*');\n"
+                             "  const wert = (function() { %2 })();\n"
+                             "  return {ok: true, v: wert === undefined ? null : wert};\n"
+                             "} catch (fehler) { return {ok: false, fehler: String(fehler)}; } })()")
+                             .arg(m_weg, rumpf);
+    const auto antwort = SeitenBruecke::ausfuehren(m_page.data(), code);
+    if (!antwort) return std::nullopt;
+    const QVariantMap m = antwort->toMap();
+    if (!m.value(QStringLiteral("ok")).toBool()) return std::nullopt;
+    return m.value(QStringLiteral("v"));
+}
+
+std::optional<QVariant> TWebDokument::elementAbfrage(int index, const QString& rumpf) {
+    return abfrage(QStringLiteral("const e = alle[%1]; if (!e) throw 'kein Element'; %2")
+                       .arg(index)
+                       .arg(rumpf));
+}
+
+bool TWebDokument::elementAktion(int index, const QString& rumpf) {
+    if (index < 0) return false;
+    const auto wert = elementAbfrage(index, rumpf + QStringLiteral("; return true;"));
+    return wert && wert->toBool();
+}
+
+QString TWebDokument::domain() {
+    return abfrage(QStringLiteral("return d.domain || '';")).value_or(QVariant()).toString();
+}
+
+QString TWebDokument::bodyHtml() {
+    return abfrage(QStringLiteral("return d.body ? d.body.innerHTML : '';")).value_or(QVariant()).toString();
+}
+
+QString TWebDokument::url() {
+    return abfrage(QStringLiteral("return d.URL;")).value_or(QVariant()).toString();
+}
+
+int TWebDokument::elementCount() {
+    return abfrage(QStringLiteral("return alle.length;")).value_or(0).toInt();
+}
+
+QList<TElementInfo> TWebDokument::elements() {
+    const auto wert = abfrage(QString::fromLatin1(kInfoFunktion) +
+                              QStringLiteral("return Array.from(alle, (e, i) => info(e, i, d.forms));"));
+    QList<TElementInfo> liste;
+    if (!wert) return liste;
+    for (const QVariant& v : wert->toList()) liste.append(zuInfo(v.toMap()));
+    return liste;
+}
+
+std::optional<TElementInfo> TWebDokument::element(int index) {
+    if (index < 0) return std::nullopt;
+    const auto wert = elementAbfrage(
+        index, QString::fromLatin1(kInfoFunktion) + QStringLiteral("return info(e, %1, d.forms);").arg(index));
+    if (!wert) return std::nullopt;
+    return zuInfo(wert->toMap());
+}
+
+std::optional<QString> TWebDokument::elementText(int index, TElementText which) {
+    if (index < 0) return std::nullopt;
+    const auto wert = elementAbfrage(index, QStringLiteral("return String(%1);").arg(textAusdruck(which)));
+    if (!wert) return std::nullopt;
+    return wert->toString();
+}
+
+QStringList TWebDokument::elementTexts(TElementText which) {
+    const auto wert = abfrage(QStringLiteral("return Array.from(alle, e => { try { return String(%1); }"
+                                             " catch (f) { return null; } });")
+                                  .arg(textAusdruck(which)));
+    QStringList texte;
+    if (!wert) return texte;
+    for (const QVariant& v : wert->toList()) texte.append(v.isNull() ? QString() : v.toString());
+    return texte;
+}
+
+std::optional<int> TWebDokument::elementAt(QPoint viewPosition) {
+    // View pixels are page pixels divided by the zoom.
+    const double zoom = m_page ? m_page->zoomFactor() : 1.0;
+    const auto wert = abfrage(QStringLiteral("const e = d.elementFromPoint(%1, %2);"
+                                             " return e ? Array.prototype.indexOf.call(alle, e) : -1;")
+                                  .arg(viewPosition.x() / zoom)
+                                  .arg(viewPosition.y() / zoom));
+    if (!wert || wert->toInt() < 0) return std::nullopt;
+    return wert->toInt();
+}
+
+bool TWebDokument::setValue(int index, const QString& value) {
+    return elementAktion(index, QStringLiteral("e.value = %1").arg(jsText(value)));
+}
+
+bool TWebDokument::fireChange(int index) {
+    return elementAktion(index, QStringLiteral("e.dispatchEvent(new Event('change', {bubbles: true}))"));
+}
+
+bool TWebDokument::setFocus(int index) { return elementAktion(index, QStringLiteral("e.focus()")); }
+
+bool TWebDokument::click(int index) { return elementAktion(index, QStringLiteral("e.click()")); }
+
+bool TWebDokument::invokeMember(int index, const QString& member) {
+    if (index < 0) return false;
+    const auto wert = elementAbfrage(
+        index, QStringLiteral("const f = e[%1]; if (typeof f !== 'function') return false;"
+                              " f.call(e); return true;")
+                   .arg(jsText(member)));
+    return wert && wert->toBool();
+}
+
+bool TWebDokument::setChecked(int index, bool checked) {
+    if (index < 0) return false;
+    const auto wert = elementAbfrage(
+        index, QStringLiteral("if (typeof e.checked !== 'boolean') return false; e.checked = %1; return true;")
+                   .arg(checked ? QStringLiteral("true") : QStringLiteral("false")));
+    return wert && wert->toBool();
+}
+
+QList<TFormularInfo> TWebDokument::forms() {
+    const auto wert = abfrage(QStringLiteral(
+        "const stelle = new Map(); Array.from(alle).forEach((e, i) => stelle.set(e, i));"
+        "return Array.from(d.forms, (f, n) => ({"
+        "  nummer: n, name: f.getAttribute('name') || '', id: f.getAttribute('id') || '',"
+        "  action: f.getAttribute('action') || '',"
+        "  elemente: Array.from(f.getElementsByTagName('*'), e => stelle.get(e)) }));"));
+    QList<TFormularInfo> liste;
+    if (!wert) return liste;
+    for (const QVariant& v : wert->toList()) {
+        const QVariantMap m = v.toMap();
+        TFormularInfo form;
+        form.nummer = m.value(QStringLiteral("nummer")).toInt();
+        form.name = m.value(QStringLiteral("name")).toString();
+        form.id = m.value(QStringLiteral("id")).toString();
+        form.action = m.value(QStringLiteral("action")).toString();
+        for (const QVariant& e : m.value(QStringLiteral("elemente")).toList()) form.elemente.append(e.toInt());
+        liste.append(form);
+    }
+    return liste;
+}
+
+bool TWebDokument::submitForm(int formNumber) {
+    if (formNumber < 0) return false;
+    // Through the prototype: a field named "submit" hides the form's own member.
+    const auto wert = abfrage(QStringLiteral("const f = d.forms[%1]; if (!f) return false;"
+                                             " HTMLFormElement.prototype.submit.call(f); return true;")
+                                  .arg(formNumber));
+    return wert && wert->toBool();
+}
+
+QList<TRahmenInfo> TWebDokument::frames() {
+    const auto wert = abfrage(QStringLiteral(
+        "return Array.from(d.querySelectorAll('frame, iframe'), (f, n) => ({"
+        "  nummer: n, name: f.getAttribute('name') || '', src: f.getAttribute('src') || '' }));"));
+    QList<TRahmenInfo> liste;
+    if (!wert) return liste;
+    for (const QVariant& v : wert->toList()) {
+        const QVariantMap m = v.toMap();
+        liste.append({m.value(QStringLiteral("nummer")).toInt(), m.value(QStringLiteral("name")).toString(),
+                      m.value(QStringLiteral("src")).toString()});
+    }
+    return liste;
+}
+
+std::unique_ptr<TDokument> TWebDokument::frameDocument(int frameNumber) {
+    if (frameNumber < 0) return nullptr;
+    const QString weg = QStringLiteral("(function() { const r = (%1).querySelectorAll('frame, iframe')[%2];"
+                                       " return r ? r.contentDocument : null; })()")
+                            .arg(m_weg)
+                            .arg(frameNumber);
+    auto rahmen = std::make_unique<TWebDokument>(m_page.data(), weg);
+    // Only a frame whose document we can reach counts.
+    if (!rahmen->abfrage(QStringLiteral("return true;"))) return nullptr;
+    return rahmen;
+}
+
+bool TWebDokument::scrollBy(int dx, int dy) {
+    const auto wert = abfrage(QStringLiteral("d.defaultView.scrollBy(%1, %2); return true;").arg(dx).arg(dy));
+    return wert && wert->toBool();
+}
+
+bool TWebDokument::execScript(const QString& code, const QString& language) {
+    if (!istJavaScript(language)) return false;
+    // Indirect eval in the document's window: the code runs as page script there.
+    const auto wert = abfrage(QStringLiteral("d.defaultView.eval(%1); return true;").arg(jsText(code)));
+    return wert && wert->toBool();
+}

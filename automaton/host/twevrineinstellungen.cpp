@@ -1,0 +1,48 @@
+#include "automaton/host/twevrineinstellungen.h"
+
+#include "common/registrykey.h"
+
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace {
+QString dateiName(int slot) { return QStringLiteral("Makro%1Datei").arg(slot + 1); }
+QString intervallName(int slot) { return QStringLiteral("Makro%1").arg(slot + 1); }
+
+void leseText(const RegistryKey& key, const QString& name, QString& ziel) {
+    const auto wert = key.readString(name);
+    if (wert.ok()) ziel = wert.value;
+}
+}  // namespace
+
+void TWevrinEinstellungen::laden(const QString& programmOrdner) {
+    RegistryKey key(QStringLiteral("Valdrup"), QStringLiteral("Wevrin"));
+    leseText(key, QStringLiteral("USERAGENT"), userAgent);
+    for (int slot = 0; slot < kMakroSlots; ++slot) {
+        const auto datei = key.readString(dateiName(slot));
+        makroDatei[slot] = datei.ok() && QFileInfo(datei.value).isFile() ? datei.value : QString();
+        const auto intervall = key.readInteger(intervallName(slot));
+        if (intervall.ok()) makroIntervall[slot] = intervall.value;
+    }
+    const auto rechts = key.readBool(QStringLiteral("RIGHT"));
+    if (rechts.ok()) right = rechts.value;
+    leseText(key, QStringLiteral("STARTSEITE"), startseite);
+    leseText(key, QStringLiteral("REMOTESTARTSEITE"), fernsteuerungsStartseite);
+    leseText(key, QStringLiteral("URLSPERRE"), sperrEintrag);
+
+    const QString demo = programmOrdner + QStringLiteral("Demo.vks");
+    if (makroDatei[0].isEmpty() && QFileInfo(demo).isFile()) makroDatei[0] = demo;
+}
+
+bool TWevrinEinstellungen::speichern() const {
+    RegistryKey key(QStringLiteral("Valdrup"), QStringLiteral("Wevrin"));
+    key.writeString(QStringLiteral("USERAGENT"), userAgent);
+    for (int slot = 0; slot < kMakroSlots; ++slot) {
+        key.writeString(dateiName(slot), makroDatei[slot]);
+        // The key has always held the interval as a 16-bit value.
+        key.writeInteger(intervallName(slot), std::clamp(makroIntervall[slot], 0, 0xFFFF));
+    }
+    key.writeBool(QStringLiteral("RIGHT"), right);
+    return key.sync();
+}

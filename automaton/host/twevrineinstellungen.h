@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+
+#include <array>
+
+// The settings of Pagorex in its registry key "\SOFTWARE\Valdrup\Wevrin":
+// read once at start, written once at close. Values the key does not hold
+// keep the defaults below.
+struct TWevrinEinstellungen {
+    static constexpr int kMakroSlots = 6;
+
+    QString userAgent = QStringLiteral("Valdrups Pagorex");  // "USERAGENT"
+    std::array<QString, kMakroSlots> makroDatei;             // "Makro1Datei" ... "Makro6Datei"
+    std::array<int, kMakroSlots> makroIntervall{};           // "Makro1" ... "Makro6", minutes
+    bool right = true;                                       // "RIGHT": false = left-handed mouse
+
+    // Addresses the program needs; settings in the same key, read only, so an
+    // administrator can point them elsewhere.
+    QString startseite = QStringLiteral("about:blank");          // "STARTSEITE"
+    QString fernsteuerungsStartseite = QStringLiteral("about:blank");  // "REMOTESTARTSEITE"
+    QString sperrEintrag = QStringLiteral("doubleclick");        // "URLSPERRE": ninth block-list entry
+
+    // Reads the key (created if missing). A macro file that no longer
+    // exists comes up empty; an empty first slot becomes "Demo.vks" in the
+    // program folder when that file exists.
+    void laden(const QString& programmOrdner);
+    // Writes the values the program owns; false when the key could not be written.
+    bool speichern() const;
+};

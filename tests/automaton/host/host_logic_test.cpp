@@ -1,0 +1,372 @@
+// The host's plain rules: command line, address list, settings, the browser
+// event table and the bottom bar's layout.
+#include "automaton/host/tadressliste.h"
+#include "automaton/host/tbrowserereignisse.h"
+#include "automaton/host/tkommandozeile.h"
+#include "automaton/host/tuntereleiste.h"
+#include "automaton/host/twevrineinstellungen.h"
+#include "automaton/script/tscriptinterpreter.h"
+#include "automaton/script/tscriptzustand.h"
+#include "common/registrykey.h"
+#include "common/textfile.h"
+#include "tests/automaton/script/fakeansicht.h"
+#include "tests/support/scripteddialogs.h"
+#include "tests/support/tempenvironment.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QFrame>
+#include <QLabel>
+#include <QLocale>
+#include <QProgressBar>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+
+namespace {
+
+void schreibe(const QString& pfad) {
+    QFile datei(pfad);
+    ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+    datei.write("// Skript\r\n");
+}
+
+// --- command line --------------------------------------------------------------
+
+struct KommandozeilenFall {
+    const char* name;
+    QStringList argumente;  // "<dir>" stands for the program folder
+    TKommandozeile::Art art;
+    bool startseite;
+    std::optional<QString> text1, text2;
+    std::optional<double> zahl1, zahl2;
+    QString skript;  // file name in the program folder, empty for none
+};
+
+class KommandozeileTest : public ::testing::TestWithParam<KommandozeilenFall> {
+protected:
+    KommandozeileTest() : m_alteLocale(QLocale()) {
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        schreibe(env.path(QStringLiteral("Lauf.vks")));
+        schreibe(env.path(QStringLiteral("LAUF.VKS")));
+        schreibe(env.path(QStringLiteral("Merovant_demo.vks")));
+    }
+    ~KommandozeileTest() override { QLocale::setDefault(m_alteLocale); }
+    TempEnvironment env;
+
+private:
+    QLocale m_alteLocale;
+};
+
+TEST_P(KommandozeileTest, ReadsTheArgumentsAsTheTableSays) {
+    const KommandozeilenFall& fall = GetParam();
+    QStringList argumente;
+    for (QString a : fall.argumente) argumente << a.replace(QStringLiteral("<dir>"), env.programDir());
+    const TKommandozeile k = TKommandozeile::auswerten(argumente, env.programDir());
+    EXPECT_EQ(k.art, fall.art);
+    EXPECT_EQ(k.startseite, fall.startseite);
+    std::optional<QString> text1 = fall.text1;
+    if (text1) text1->replace(QStringLiteral("<dir>"), env.programDir());
+    EXPECT_EQ(k.text1, text1);
+    EXPECT_EQ(k.text2, fall.text2);
+    EXPECT_EQ(k.zahl1, fall.zahl1);
+    EXPECT_EQ(k.zahl2, fall.zahl2);
+    EXPECT_EQ(k.skript, fall.skript.isEmpty() ? QString() : env.path(fall.skript));
+}
+
+using A = TKommandozeile::Art;
+const QString kLauf = QStringLiteral("<dir>Lauf.vks");
+const QString kLaufGross = QStringLiteral("<dir>LAUF.VKS");
+
+INSTANTIATE_TEST_SUITE_P(
+    Tabelle, KommandozeileTest,
+    ::testing::Values(
+        KommandozeilenFall{"keine", {}, A::Keine, true, {}, {}, {}, {}, {}},
+        KommandozeilenFall{"einWort", {"Hallo"}, A::Keine, true, "Hallo", {}, {}, {}, {}},
+        KommandozeilenFall{"vierWerte", {"eins", "2,5", "drei", "x"}, A::Keine, false, "eins", "drei", 2.5, 0.0, {}},
+        KommandozeilenFall{"start", {"START", kLauf, "3", "Wort", "0", "Zweites"}, A::Skript, false, "Wort",
+                           "Zweites", 3.0, 0.0, "Lauf.vks"},
+        KommandozeilenFall{"startOhneWerte", {"START", kLauf}, A::Skript, false, {}, {}, {}, {}, "Lauf.vks"},
+        KommandozeilenFall{"startKeineZahl", {"START", kLauf, "drei"}, A::Skript, false, {}, {}, 0.0, {},
+                           "Lauf.vks"},
+        KommandozeilenFall{"startFehlendeDatei", {"START", "<dir>fehlt.vks"}, A::Keine, false, "START", {},
+                           0.0, {}, {}},
+        KommandozeilenFall{"startKlein", {"start", kLauf}, A::Keine, false, "start", {}, 0.0, {}, {}},
+        KommandozeilenFall{"grossVks", {kLaufGross, "7", "a", "8", "b"}, A::Skript, false, "a", "b", 7.0, 8.0,
+                           "LAUF.VKS"},
+        KommandozeilenFall{"grossVksAllein", {kLaufGross}, A::Skript, true, {}, {}, {}, {}, "LAUF.VKS"},
+        KommandozeilenFall{"kleinVks", {kLauf}, A::Keine, true, kLauf, {}, {}, {}, {}},
+        KommandozeilenFall{"automat", {"/AUTOMAT"}, A::Automat, true, {}, {}, {}, {}, {}},
+        KommandozeilenFall{"merovantOhneProgramm", {"merovant"}, A::Keine, true, "merovant", {}, {}, {}, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(KommandozeileTest, MerovantRunsTheDemoWhenBothFilesAreThere) {
+    schreibe(env.path(QStringLiteral("merovant5.exe")));
+    const TKommandozeile k = TKommandozeile::auswerten({QStringLiteral("merovant")}, env.programDir());
+    EXPECT_EQ(k.art, A::Merovant);
+    EXPECT_EQ(k.skript, env.path(QStringLiteral("Merovant_demo.vks")));
+    EXPECT_FALSE(k.text1.has_value());
+}
+
+// --- address list ------------------------------------------------------------------
+
+TEST(Adressliste, FavouriteIsAddedOnceWhateverTheLetterCase) {
+    TAdressliste liste;
+    const int vorher = liste.adressen().size();
+    EXPECT_TRUE(liste.favoritHinzufuegen(QStringLiteral("http://www.Example.org/Seite")));
+    EXPECT_FALSE(liste.favoritHinzufuegen(QStringLiteral("HTTP://WWW.EXAMPLE.ORG/seite")));
+    EXPECT_FALSE(liste.favoritHinzufuegen(QString()));
+    EXPECT_EQ(liste.adressen().size(), vorher + 1);
+}
+
+TEST(Adressliste, FileReplacesThePresetsAndIsWrittenBack) {
+    TempEnvironment env;
+    const QString pfad = env.path(QStringLiteral("Adressen.txt"));
+    TAdressliste liste;
+    EXPECT_FALSE(liste.laden(pfad));
+    EXPECT_EQ(liste.adressen(), TAdressliste::vorgaben());
+
+    ASSERT_TRUE(TextFile::writeLines(pfad, {QStringLiteral("http://a.example/"), QString(),
+                                            QStringLiteral("http://b.example/")}));
+    EXPECT_TRUE(liste.laden(pfad));
+    EXPECT_EQ(liste.adressen(), QStringList({QStringLiteral("http://a.example/"), QStringLiteral("http://b.example/")}));
+    liste.favoritHinzufuegen(QStringLiteral("http://c.example/"));
+    ASSERT_TRUE(liste.speichern(pfad));
+    EXPECT_EQ(QFile(pfad).size(), QByteArray("http://a.example/\r\nhttp://b.example/\r\nhttp://c.example/\r\n").size());
+}
+
+// --- settings ----------------------------------------------------------------------
+
+TEST(WevrinEinstellungen, MissingKeyGivesTheDefaults) {
+    TempEnvironment env;
+    TWevrinEinstellungen e;
+    e.laden(env.programDir());
+    EXPECT_EQ(e.userAgent, QStringLiteral("Valdrups Pagorex"));
+    EXPECT_TRUE(e.right);
+    for (int i = 0; i < TWevrinEinstellungen::kMakroSlots; ++i) {
+        EXPECT_TRUE(e.makroDatei[i].isEmpty());
+        EXPECT_EQ(e.makroIntervall[i], 0);
+    }
+}
+
+TEST(WevrinEinstellungen, RoundTripKeepsNamesAndTypes) {
+    TempEnvironment env;
+    const QString skript = env.path(QStringLiteral("drei.vks"));
+    schreibe(skript);
+    TWevrinEinstellungen e;
+    e.userAgent = QStringLiteral("Agent 7");
+    e.makroDatei[2] = skript;
+    e.makroIntervall[2] = 15;
+    e.makroIntervall[5] = 70000;  // more than the key's 16 bits hold
+    e.right = false;
+    ASSERT_TRUE(e.speichern());
+
+    RegistryKey key(QStringLiteral("Valdrup"), QStringLiteral("Wevrin"));
+    EXPECT_EQ(key.readString(QStringLiteral("USERAGENT")).value, QStringLiteral("Agent 7"));
+    EXPECT_EQ(key.readString(QStringLiteral("Makro3Datei")).value, skript);
+    EXPECT_EQ(key.readInteger(QStringLiteral("Makro3")).value, 15);
+    EXPECT_EQ(key.readInteger(QStringLiteral("Makro6")).value, 0xFFFF);
+    EXPECT_EQ(key.readBool(QStringLiteral("RIGHT")).value, false);
+    EXPECT_FALSE(key.contains(QStringLiteral("Path")));
+
+    TWevrinEinstellungen gelesen;
+    gelesen.laden(env.programDir());
+    EXPECT_EQ(gelesen.userAgent, QStringLiteral("Agent 7"));
+    EXPECT_EQ(gelesen.makroDatei[2], skript);
+    EXPECT_EQ(gelesen.makroIntervall[2], 15);
+    EXPECT_FALSE(gelesen.right);
+
+    // A slot whose file went away comes up empty at the next start.
+    QFile::remove(skript);
+    TWevrinEinstellungen danach;
+    danach.laden(env.programDir());
+    EXPECT_TRUE(danach.makroDatei[2].isEmpty());
+}
+
+TEST(WevrinEinstellungen, EmptyFirstSlotTakesTheDemoScript) {
+    TempEnvironment env;
+    schreibe(env.path(QStringLiteral("Demo.vks")));
+    TWevrinEinstellungen e;
+    e.laden(env.programDir());
+    EXPECT_EQ(e.makroDatei[0], env.path(QStringLiteral("Demo.vks")));
+}
+
+TEST(WevrinEinstellungen, AddressSettingsAreRead) {
+    TempEnvironment env;
+    {
+        RegistryKey key(QStringLiteral("Valdrup"), QStringLiteral("Wevrin"));
+        key.writeString(QStringLiteral("STARTSEITE"), QStringLiteral("http://start.example/"));
+        key.writeString(QStringLiteral("URLSPERRE"), QStringLiteral("werbung"));
+        key.sync();
+    }
+    TWevrinEinstellungen e;
+    e.laden(env.programDir());
+    EXPECT_EQ(e.startseite, QStringLiteral("http://start.example/"));
+    EXPECT_EQ(e.sperrEintrag, QStringLiteral("werbung"));
+}
+
+// --- browser events -------------------------------------------------------------------
+
+class BrowserEreignisseTest : public ::testing::Test {
+protected:
+    BrowserEreignisseTest() : interpreter(zustand, ansicht, eingabe, clock), ereignisse(zustand, interpreter, ansicht) {
+        ereignisse.setSperrEintrag(QStringLiteral("doubleclick"));
+        ereignisse.fortschrittAnzeigen = [this](int maximum, int position) {
+            anzeige << QStringLiteral("%1/%2").arg(position).arg(maximum);
+        };
+    }
+    // A run waiting after a navigation line.
+    void laufWartet() {
+        ansicht.setScript({QStringLiteral("// weiter")});
+        ASSERT_TRUE(interpreter.starteTest());
+        interpreter.anhalten();
+    }
+
+    TempEnvironment env;
+    ScriptedDialogs dialogs;
+    TScriptZustand zustand;
+    FakeAnsicht ansicht;
+    FakeEingabe eingabe;
+    FakeClock clock;
+    TScriptInterpreter interpreter;
+    TBrowserEreignisse ereignisse;
+    QStringList anzeige;
+};
+
+TEST_F(BrowserEreignisseTest, BlockListMatchesAnyFragmentInAnyCase) {
+    const char* gesperrt[] = {"http://TWITTER.com/", "https://www.facebook.com/x", "http://google.de",
+                              "http://ads.example/", "http://euros4click.de/", "http://x/Banner.gif",
+                              "http://heias_image/", "http://x.heias.de", "https://ad.DoubleClick.net/"};
+    for (const char* adresse : gesperrt) EXPECT_TRUE(ereignisse.gesperrt(QString::fromLatin1(adresse))) << adresse;
+    EXPECT_FALSE(ereignisse.gesperrt(QStringLiteral("http://127.0.0.1/seite.html")));
+    EXPECT_FALSE(ereignisse.gesperrt(QStringLiteral("http://example.org/news.html")));
+}
+
+TEST_F(BrowserEreignisseTest, NavigationIsBlockedOnlyWithPopupsperre) {
+    const QString banner = QStringLiteral("http://127.0.0.1/banner.html");
+    ansicht.popupsperreOn = false;
+    EXPECT_TRUE(ereignisse.vorNavigation(banner));
+    EXPECT_TRUE(ansicht.statusPanelText.isEmpty());
+    ansicht.popupsperreOn = true;
+    EXPECT_FALSE(ereignisse.vorNavigation(banner));
+    EXPECT_EQ(ansicht.statusPanelText, QStringLiteral("URL geblockt"));
+    EXPECT_TRUE(ereignisse.vorNavigation(QStringLiteral("http://127.0.0.1/seite.html")));
+}
+
+TEST_F(BrowserEreignisseTest, PopupIsBlockedOnlyWithPopupsperre) {
+    ansicht.popupsperreOn = false;
+    EXPECT_TRUE(ereignisse.neuesFenster());
+    ansicht.popupsperreOn = true;
+    EXPECT_FALSE(ereignisse.neuesFenster());
+    EXPECT_EQ(ansicht.statusPanelText, QStringLiteral("Popup wurde geblockt"));
+}
+
+TEST_F(BrowserEreignisseTest, WithBereitOnlyTheFinishedLoadResumes) {
+    laufWartet();
+    ereignisse.vorNavigation(QStringLiteral("http://127.0.0.1/"));
+    EXPECT_FALSE(interpreter.timerAktiv());
+    ereignisse.fortschritt(0, 100);
+    ereignisse.fortschritt(40, 100);
+    EXPECT_FALSE(interpreter.timerAktiv());
+    ereignisse.fortschritt(100, 100);
+    EXPECT_FALSE(interpreter.timerAktiv());
+    EXPECT_EQ(anzeige, QStringList({"0/100", "40/100", "100/100"}));
+    ereignisse.navigationFertig();
+    EXPECT_TRUE(interpreter.timerAktiv());
+    // Still loading: the run waits again.
+    ereignisse.fortschritt(60, 100);
+    EXPECT_FALSE(interpreter.timerAktiv());
+    ereignisse.dokumentFertig();
+    EXPECT_TRUE(interpreter.timerAktiv());
+}
+
+TEST_F(BrowserEreignisseTest, ResumingEvents) {
+    const std::pair<const char*, std::function<void()>> faelle[] = {
+        {"navigation complete", [this] { ereignisse.navigationFertig(); }},
+        {"document complete", [this] { ereignisse.dokumentFertig(); }},
+        {"download complete", [this] { ereignisse.downloadFertig(true); }},
+        {"navigation error", [this] { ereignisse.navigationsFehler(); }},
+        {"page script error", [this] { ereignisse.skriptFehler(); }},
+    };
+    for (const auto& [name, ereignis] : faelle) {
+        laufWartet();
+        ereignis();
+        EXPECT_TRUE(interpreter.timerAktiv()) << name;
+        interpreter.stoppe();
+    }
+    laufWartet();
+    ereignisse.downloadFertig(false);
+    EXPECT_FALSE(interpreter.timerAktiv()) << "download complete while still loading";
+}
+
+TEST_F(BrowserEreignisseTest, WithBereitOffProgressAndNavigationResume) {
+    zustand.Bereit = false;
+    laufWartet();
+    ereignisse.vorNavigation(QStringLiteral("http://127.0.0.1/"));
+    EXPECT_TRUE(interpreter.timerAktiv());
+    interpreter.anhalten();
+    ereignisse.fortschritt(40, 100);
+    EXPECT_TRUE(interpreter.timerAktiv());
+    // Without Bereit the bar's position is not set.
+    EXPECT_EQ(anzeige, QStringList({"-1/100"}));
+}
+
+TEST_F(BrowserEreignisseTest, ResumeOutsideARunStopsTheTimer) {
+    interpreter.elementAnMausAnfordern();
+    ereignisse.navigationFertig();
+    EXPECT_FALSE(interpreter.timerAktiv());
+}
+
+TEST_F(BrowserEreignisseTest, DocumentCompleteInEntwurfClearsRahmenAndSetsDomain) {
+    zustand.Entwurf = true;
+    zustand.Rahmen = QStringLiteral("oben");
+    int neu = 0;
+    ereignisse.elementlistenNeu = [&] { ++neu; };
+    ereignisse.dokumentFertig();
+    EXPECT_TRUE(zustand.Rahmen.isEmpty());
+    EXPECT_EQ(zustand.Domain, QStringLiteral("www.example.com"));
+    EXPECT_EQ(neu, 1);
+
+    zustand.Entwurf = false;
+    zustand.Rahmen = QStringLiteral("oben");
+    ereignisse.dokumentFertig();
+    EXPECT_EQ(zustand.Rahmen, QStringLiteral("oben"));
+    EXPECT_EQ(neu, 1);
+}
+
+// --- bottom bar ------------------------------------------------------------------------
+
+TEST(UntereLeiste, LayoutFollowsTheWidth) {
+    for (int breite : {700, 1000, 1600}) {
+        TUntereLeiste leiste;
+        leiste.resize(breite, TUntereLeiste::kHoehe);
+        leiste.anordnen();
+        const QRect go = leiste.go->geometry();
+        const QRect stop = leiste.stop->geometry();
+        EXPECT_EQ(go.x(), breite - go.width() - stop.width() - 10) << breite;
+        EXPECT_EQ(stop.x(), go.x() + go.width() + 5) << breite;
+        EXPECT_EQ(leiste.adresse->geometry().x() + leiste.adresse->width(), go.x() - 20) << breite;
+        EXPECT_EQ(leiste.klappe->width(), breite - 2 * TUntereLeiste::kRand) << breite;
+        const QRect klein = leiste.elementPanel->geometry();
+        const QRect status = leiste.statusPanel->geometry();
+        EXPECT_EQ(status.x(), klein.x() + klein.width() + 10) << breite;
+        EXPECT_EQ(status.width(), (breite - status.x()) / 3 * 2) << breite;
+        const QRect fortschritt = leiste.fortschritt->geometry();
+        EXPECT_EQ(fortschritt.x(), status.x() + status.width() + 10) << breite;
+        EXPECT_EQ(fortschritt.x() + fortschritt.width(), breite - 10) << breite;
+    }
+}
+
+TEST(UntereLeiste, TopBarCollapsesAndExpands) {
+    TUntereLeiste leiste;
+    leiste.klappe->click();
+    EXPECT_TRUE(leiste.eingeklappt());
+    EXPECT_EQ(leiste.height(), TUntereLeiste::kEingeklappt);
+    leiste.klappe->click();
+    EXPECT_FALSE(leiste.eingeklappt());
+    EXPECT_EQ(leiste.height(), TUntereLeiste::kHoehe);
+}
+
+}  // namespace

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "automaton/host/tmainform.h"
+#include "tests/automaton/host/fixtureserver.h"
+#include "tests/automaton/script/fakeansicht.h"
+#include "tests/support/scripteddialogs.h"
+#include "tests/support/tempenvironment.h"
+
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+// Runs the event loop until the condition holds; false after the timeout.
+bool warteBis(const std::function<bool()>& bedingung, int timeoutMs = 20000);
+
+// Every Qt warning or critical message during a test, apart from the
+// engine's own start-up chatter, fails the test at its end.
+class QtWarnungen {
+public:
+    QtWarnungen();
+    ~QtWarnungen();
+    QStringList gesammelt() const;
+};
+
+// The real main window on the real browser engine, in a temporary program
+// folder and config folder, with a loopback web server for the pages. The
+// window is created by start(), with the command line the test gives.
+class HostTest : public ::testing::Test {
+protected:
+    HostTest();
+    ~HostTest() override;
+    void TearDown() override;
+
+    // Creates and shows the window.
+    void start(const QStringList& argumente = {});
+    // Closes and destroys the window (its close handling runs).
+    void beenden();
+    // Loads a page through "Go" and waits until it is loaded.
+    void laden(const QString& url);
+    // Waits until the run has ended.
+    bool warteAufLaufende(int timeoutMs = 30000);
+    QString seitenUrl();
+
+    TempEnvironment env;
+    ScriptedDialogs dialogs;
+    FixtureServer server;
+    FakeEingabe eingabe;
+    std::unique_ptr<TMainForm> form;
+
+private:
+    QtWarnungen m_warnungen;
+    QString m_alterOrdner;
+};

@@ -1,0 +1,49 @@
+#!/usr/bin/env python3
+"""Loopback web server for the browser tests.
+
+Serves the files of one folder on 127.0.0.1 at a free port and prints
+"PORT <n>" as its first line. A query "verzoegerung=<ms>" holds the answer
+back for that many milliseconds, so tests can load slow pages.
+
+    fixture_webserver.py <folder>
+"""
+import functools
+import http.server
+import sys
+import time
+import urllib.parse
+
+
+class Handler(http.server.SimpleHTTPRequestHandler):
+    def do_GET(self):
+        query = urllib.parse.parse_qs(urllib.parse.urlsplit(self.path).query)
+        delay = query.get("verzoegerung")
+        if delay:
+            time.sleep(int(delay[0]) / 1000.0)
+        super().do_GET()
+
+    def end_headers(self):
+        self.send_header("Cache-Control", "no-store")
+        super().end_headers()
+
+    def log_message(self, format, *args):
+        pass
+
+
+def main():
+    if len(sys.argv) != 2:
+        print(__doc__, file=sys.stderr)
+        return 2
+    handler = functools.partial(Handler, directory=sys.argv[1])
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+    server.daemon_threads = True
+    print("PORT", server.server_address[1], flush=True)
+    try:
+        server.serve_forever()
+    except KeyboardInterrupt:
+        pass
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
