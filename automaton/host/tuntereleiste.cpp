@@ -48,7 +48,7 @@ TUntereLeiste::TUntereLeiste(QWidget* parent)
       mausabbruch(schalter(QStringLiteral("Mausabbruch"), QStringLiteral("Maus"), QString())),
       popupsperre(schalter(QStringLiteral("Popupsperre"), QStringLiteral("Popup"),
                            QStringLiteral("Popup ins aktuelle Fenster laden oder blockeren / allow Popup"))),
-      rechteTaste(schalter(QStringLiteral("RechteTaste"), QStringLiteral("Links"),
+      rechteTaste(schalter(QStringLiteral("RechteTaste"), QStringLiteral("Linksh."),
                            QStringLiteral("Linkshänder-Mouse"))),
       elementPanel(benannt(new QFrame, QStringLiteral("ElementPanel"),
                            QStringLiteral("Element an der Mouse-Position"))),

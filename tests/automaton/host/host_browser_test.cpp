@@ -16,6 +16,8 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QTest>
+#include <QWebEngineView>
 #include <QToolButton>
 #include <QWebEngineHistory>
 #include <QWebEngineProfile>
@@ -310,6 +312,46 @@ TEST_F(BrowserTest, ScriptWaitsForADocumentBeforeNeedingOne) {
     laden(server.url(QStringLiteral("formular.html")));
     EXPECT_TRUE(warteAufLaufende());
     EXPECT_EQ(jsWert(form->seite(), QStringLiteral("document.title")), QStringLiteral("x"));
+}
+
+TEST_F(BrowserTest, InterpreterCommandsWorkOnTheRealPage) {
+    start();
+    const QString daten = env.path(QStringLiteral("masse.txt"));
+    form->skriptschlange().setLines(
+        {QStringLiteral("TIMERTEMPO:20"), server.url(QStringLiteral("formular.html?a=1&amp;b=2")),
+         QStringLiteral("SCROLLV:101"), QStringLiteral("EXECFUNC:markiere('aus Skript'),javascript"),
+         QStringLiteral("SAVEDATENZEILE:") + daten +
+             QStringLiteral(";[BrowserWidth]x[BrowserHeight] [ScriptWidth] [ElementWidth]")});
+    ASSERT_TRUE(form->interpreter().starteTest());
+    ASSERT_TRUE(warteAufLaufende());
+    EXPECT_EQ(form->seite()->url().query(), QStringLiteral("a=1&b=2"));
+    EXPECT_EQ(jsWert(form->seite(), QStringLiteral("String(window.scrollY)")), QStringLiteral("100"));
+    EXPECT_EQ(jsWert(form->seite(), QStringLiteral("document.title")), QStringLiteral("aus Skript"));
+    const QSize ansicht = form->viewSize();
+    const auto zeilen = TextFile::readLines(daten);
+    ASSERT_TRUE(zeilen);
+    EXPECT_EQ(zeilen.value, QStringList({QStringLiteral("%1x%2 185 124").arg(ansicht.width()).arg(ansicht.height())}));
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("127.0.0.1"));
+}
+
+TEST_F(BrowserTest, PageScriptErrorsAreReported) {
+    server.page(QStringLiteral("fehler.html"), QStringLiteral("<html><body><script>nichtDa();</script></body></html>"));
+    start();
+    laden(server.url(QStringLiteral("fehler.html")));
+    ASSERT_TRUE(warteBis([this] { return form->statusBarText(2).contains(QLatin1String("nichtDa")); }));
+}
+
+TEST_F(BrowserTest, F4StartsAndStopsTheTest) {
+    start();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    form->skriptschlange().setLines({QStringLiteral("WARTEZEIT:100000")});
+    form->skriptEditor()->setFocus();
+    QTest::keyClick(form->skriptEditor(), Qt::Key_F4);
+    EXPECT_TRUE(form->interpreter().laeuft());
+    QTest::keyClick(form->browser()->focusProxy() ? form->browser()->focusProxy() : form->browser(), Qt::Key_F4);
+    EXPECT_FALSE(form->interpreter().laeuft());
+    EXPECT_EQ(form->skriptschlange().lines(), QStringList({"WARTEZEIT:100000"}));
 }
 
 // --- commands of the window --------------------------------------------------------------------
