@@ -26,6 +26,8 @@
 #include <QToolButton>
 #include <QVariant>
 
+#include <optional>
+
 namespace {
 
 const char* const kZeichensatz = "Zeichensatz";
