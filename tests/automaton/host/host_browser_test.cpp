@@ -10,6 +10,7 @@
 #include "tests/automaton/host/hostfixture.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -230,6 +231,20 @@ TEST_F(BrowserTest, BlockedAddressIsNotLoadedWithPopupsperre) {
     laden(server.url(QStringLiteral("banner.html")));
 }
 
+TEST_F(BrowserTest, BlockedNavigationInARunWithReadyOn) {
+    start();
+    laden(server.url(QStringLiteral("start.html")));
+    form->setPopupsperre(true);
+    const QString daten = env.path(QStringLiteral("danach.txt"));
+    form->skriptschlange().setLines({QStringLiteral("READYON"), server.url(QStringLiteral("banner.html")),
+                                     QStringLiteral("SAVEDATENZEILE:") + daten + QStringLiteral(";weiter")});
+    ASSERT_TRUE(form->interpreter().starteTest());
+    ASSERT_TRUE(warteBis([this] { return form->statusPanel() == QLatin1String("URL geblockt"); }));
+    // The engine reports the cancelled navigation as a failed load: the run goes on.
+    EXPECT_TRUE(warteBis([&] { return QFileInfo::exists(daten); }));
+    EXPECT_EQ(seitenUrl(), server.url(QStringLiteral("start.html")));
+}
+
 TEST_F(BrowserTest, PopupIsBlockedWithPopupsperreAndElseLoadsInTheWindow) {
     start();
     laden(server.url(QStringLiteral("formular.html")));
@@ -352,6 +367,48 @@ TEST_F(BrowserTest, F4StartsAndStopsTheTest) {
     QTest::keyClick(form->browser()->focusProxy() ? form->browser()->focusProxy() : form->browser(), Qt::Key_F4);
     EXPECT_FALSE(form->interpreter().laeuft());
     EXPECT_EQ(form->skriptschlange().lines(), QStringList({"WARTEZEIT:100000"}));
+}
+
+TEST_F(BrowserTest, PresentationLayoutNarrowsThePanelsAndCollapsesTheBar) {
+    start();
+    form->skriptschlange().setLines({QStringLiteral("PRAESENTATIONON")});
+    ASSERT_TRUE(form->interpreter().starteTest());
+    ASSERT_TRUE(warteAufLaufende());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form->scriptPanelWidth(), 5);
+    EXPECT_EQ(form->elementPanelWidth(), 5);
+    EXPECT_TRUE(form->isBottomBarCollapsed());
+    EXPECT_EQ(form->untereLeiste()->height(), 5);
+    EXPECT_FALSE(form->mausabbruch());
+
+    form->skriptschlange().setLines({QStringLiteral("PRAESENTATIONOFF")});
+    ASSERT_TRUE(form->interpreter().starteTest());
+    ASSERT_TRUE(warteAufLaufende());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form->scriptPanelWidth(), 200);
+    EXPECT_EQ(form->elementPanelWidth(), 200);
+    EXPECT_FALSE(form->isBottomBarCollapsed());
+    EXPECT_EQ(form->untereLeiste()->height(), 60);
+}
+
+TEST_F(BrowserTest, AddressFromTheListOrTypedWithEnterIsLoaded) {
+    {
+        QFile datei(env.path(QStringLiteral("Adressen.txt")));
+        ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+        datei.write((server.url(QStringLiteral("ziel.html")) + QStringLiteral("\r\n") +
+                     server.url(QStringLiteral("start.html")) + QStringLiteral("\r\n")).toUtf8());
+    }
+    start();
+    QComboBox* adresse = form->untereLeiste()->adresse;
+    ASSERT_EQ(adresse->count(), 2);
+    emit adresse->activated(1);
+    ASSERT_TRUE(warteBis([this] { return seitenUrl() == server.url(QStringLiteral("start.html")); }));
+    EXPECT_EQ(adresse->currentText(), server.url(QStringLiteral("start.html")));
+
+    adresse->setEditText(server.url(QStringLiteral("banner.html")));
+    QTest::keyClick(adresse->lineEdit(), Qt::Key_Return);
+    ASSERT_TRUE(warteBis([this] { return seitenUrl() == server.url(QStringLiteral("banner.html")); }));
+    EXPECT_EQ(adresse->count(), 2) << "Enter must not add to the list";
 }
 
 // --- commands of the window --------------------------------------------------------------------
