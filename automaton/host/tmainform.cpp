@@ -489,7 +489,8 @@ void TMainForm::changeEvent(QEvent* event) {
 
 void TMainForm::navigate(const QString& address) {
     m_leiste->adresse->setEditText(address);
-    m_seite->load(QUrl::fromUserInput(address.trimmed(), m_programmOrdner, QUrl::AssumeLocalFile));
+    // A typed address may leave out the scheme ("www.example.org").
+    m_seite->load(QUrl::fromUserInput(address.trimmed()));
 }
 
 bool TMainForm::hasDocument() { return !m_seite->url().isEmpty(); }

@@ -4,6 +4,7 @@
 #include "automaton/host/seitenbruecke.h"
 #include "automaton/host/tbrowserseite.h"
 #include "automaton/host/tuntereleiste.h"
+#include "automaton/input/qteventeingabe.h"
 #include "automaton/script/tscriptinterpreter.h"
 #include "common/registrykey.h"
 #include "common/textfile.h"
@@ -349,6 +350,20 @@ TEST_F(BrowserTest, InterpreterCommandsWorkOnTheRealPage) {
     EXPECT_EQ(form->windowTitle(), QStringLiteral("127.0.0.1"));
 }
 
+TEST_F(BrowserTest, ClickLineClicksIntoThePage) {
+    server.page(QStringLiteral("klick.html"),
+                QStringLiteral("<html><body><button style=\"position:absolute;left:100px;top:100px;width:120px;"
+                               "height:40px\" onclick=\"document.title='geklickt'\">B</button></body></html>"));
+    QtEventEingabe maus;
+    start({}, &maus);
+    laden(server.url(QStringLiteral("klick.html")));
+    const QPoint mitte = form->browser()->mapToGlobal(QPoint(160, 120));
+    form->skriptschlange().setLines({QStringLiteral("0;%1;%2").arg(mitte.x()).arg(mitte.y())});
+    ASSERT_TRUE(form->interpreter().starteTest());
+    ASSERT_TRUE(warteAufLaufende());
+    EXPECT_TRUE(warteBis([this] { return jsWert(form->seite(), QStringLiteral("document.title")) == QLatin1String("geklickt"); }));
+}
+
 TEST_F(BrowserTest, PageScriptErrorsAreReported) {
     server.page(QStringLiteral("fehler.html"), QStringLiteral("<html><body><script>nichtDa();</script></body></html>"));
     start();
@@ -409,6 +424,11 @@ TEST_F(BrowserTest, AddressFromTheListOrTypedWithEnterIsLoaded) {
     QTest::keyClick(adresse->lineEdit(), Qt::Key_Return);
     ASSERT_TRUE(warteBis([this] { return seitenUrl() == server.url(QStringLiteral("banner.html")); }));
     EXPECT_EQ(adresse->count(), 2) << "Enter must not add to the list";
+
+    // Typed without the scheme.
+    adresse->setEditText(server.url(QStringLiteral("ziel.html")).mid(7));
+    form->go();
+    ASSERT_TRUE(warteBis([this] { return seitenUrl() == server.url(QStringLiteral("ziel.html")); }));
 }
 
 // --- commands of the window --------------------------------------------------------------------

@@ -20,8 +20,8 @@ bool istRauschen(const QMessageLogContext& kontext, const QString& text) {
     return kategorie.startsWith(QLatin1String("qt.webengine")) || kategorie == QLatin1String("js") ||
            text.contains(QLatin1String("XDG_RUNTIME_DIR")) || text.contains(QLatin1String("QtWebEngine")) ||
            text.contains(QLatin1String("Sandboxing disabled")) ||
-           // the offscreen platform cannot pass size hints on to a window system
-           text.contains(QLatin1String("does not support propagateSizeHints")) ||
+           // the offscreen platform has no window system to pass size hints or raising on to
+           text.startsWith(QLatin1String("This plugin does not support")) ||
            // the engine without a GPU renders in software
            text.contains(QLatin1String("No suitable graphics backend found"));
 }
@@ -73,8 +73,8 @@ void HostTest::TearDown() {
     EXPECT_EQ(m_warnungen.gesammelt(), QStringList()) << "Qt warned during the test";
 }
 
-void HostTest::start(const QStringList& argumente) {
-    form = std::make_unique<TMainForm>(eingabe, argumente);
+void HostTest::start(const QStringList& argumente, TEingabe* andereEingabe) {
+    form = std::make_unique<TMainForm>(andereEingabe ? *andereEingabe : eingabe, argumente);
     form->resize(1200, 800);
     form->show();
 }

@@ -34,8 +34,8 @@ protected:
     ~HostTest() override;
     void TearDown() override;
 
-    // Creates and shows the window.
-    void start(const QStringList& argumente = {});
+    // Creates and shows the window; its input device is `eingabe` unless another is given.
+    void start(const QStringList& argumente = {}, TEingabe* andereEingabe = nullptr);
     // Closes and destroys the window (its close handling runs).
     void beenden();
     // Loads a page through "Go" and waits until it is loaded.
