@@ -3,6 +3,8 @@
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
+#include <QDBusContext>
+#include <QDBusMessage>
 #include <QObject>
 #include <QTest>
 
@@ -10,8 +12,9 @@
 
 namespace {
 
-// Stands in for the desktop's screen-saver service and records the calls.
-class ScreenSaverDienst : public QObject {
+// Stands in for the desktop's screen-saver service and records the calls
+// of this process (other tests on the same bus may call it too).
+class ScreenSaverDienst : public QObject, protected QDBusContext {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.freedesktop.ScreenSaver")
 
@@ -20,10 +23,17 @@ public:
 
 public slots:
     uint Inhibit(const QString& anwendung, const QString& grund) {
-        aufrufe << QStringLiteral("Inhibit %1: %2").arg(anwendung, grund);
+        if (vonUns()) aufrufe << QStringLiteral("Inhibit %1: %2").arg(anwendung, grund);
         return 42;
     }
-    void UnInhibit(uint cookie) { aufrufe << QStringLiteral("UnInhibit %1").arg(cookie); }
+    void UnInhibit(uint cookie) {
+        if (vonUns()) aufrufe << QStringLiteral("UnInhibit %1").arg(cookie);
+    }
+
+private:
+    bool vonUns() const {
+        return !calledFromDBus() || message().service() == QDBusConnection::sessionBus().baseService();
+    }
 };
 
 TEST(Bildschirmschoner, InhibitsWhileTheWindowIsActive) {
