@@ -141,9 +141,10 @@ TEST_F(AdressierungTest, FileInputGetsThePathThroughTheClipboard) {
 TEST_F(AdressierungTest, DataViewIsShownDuringTheCallOnly) {
     start({"FORM:0,user,x", "MEMO2ON", "FORM:0,user,y"});
     interpreter.Tick();
-    EXPECT_FALSE(ansicht.dataViewVisible);
+    EXPECT_EQ(ansicht.dataViewVisibility, (QList<bool>{true, false}));
     ticks(2);
     EXPECT_TRUE(ansicht.dataViewVisible);
+    EXPECT_EQ(ansicht.dataViewVisibility, (QList<bool>{true, false, true}));  // only MEMO2ON
 }
 
 TEST_F(AdressierungTest, NothingHappensWithoutAPage) {

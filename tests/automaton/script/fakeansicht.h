@@ -104,7 +104,10 @@ public:
     QString dataViewText() override { return dataView; }
     void setDataViewText(const QString& t) override { dataView = t; }
     bool isDataViewVisible() override { return dataViewVisible; }
-    void setDataViewVisible(bool v) override { dataViewVisible = v; }
+    void setDataViewVisible(bool v) override {
+        dataViewVisible = v;
+        dataViewVisibility << v;
+    }
     int scriptPanelWidth() override { return scriptWidth; }
     void setScriptPanelWidth(int p) override { scriptWidth = p; }
     int elementPanelWidth() override { return elementWidth; }
@@ -146,6 +149,7 @@ public:
     bool editorVisible = true;
     QString dataView;
     bool dataViewVisible = false;
+    QList<bool> dataViewVisibility;  // every change, in order
     int scriptWidth = 185;
     int elementWidth = 124;
     bool bottomCollapsed = false;
