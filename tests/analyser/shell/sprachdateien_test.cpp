@@ -8,12 +8,15 @@
 #include "analyser/shell/sprachanbindung.h"
 #include "analyser/shell/tform1.h"
 #include "analyser/history/loeingab.h"
+#include "analyser/shell/berechnungseite.h"
+#include "analyser/shell/sprachen.h"
 #include "analyser/shell/verdrahtung.h"
 #include "analyser/shell/ziehungsbefehle.h"
 #include "common/textfile.h"
 #include "tests/support/scripteddialogs.h"
 #include "tests/support/tempenvironment.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QGroupBox>
@@ -211,4 +214,53 @@ TEST(Sprachdateien, TheEntryDialogMadeForACommandFollowsTheLanguage) {
     gesehen.clear();
     befehle->ZiehungEingeben();
     EXPECT_EQ(gesehen, (QStringList{QStringLiteral("Zahlen der Ziehung eingeben"), QStringLiteral("Bonus:")}));
+}
+
+// Shows every page and sub-page of the main window in turn and lists the
+// captions that do not fit their control.
+QStringList abgeschnitten(TForm1& form) {
+    QStringList liste;
+    auto pruefen = [&](QWidget* seite) {
+        QApplication::processEvents();
+        for (auto* w : seite->findChildren<QWidget*>()) {
+            if (!w->isVisible() || w->objectName().startsWith(QLatin1String("qt_"))) continue;
+            QString text;
+            if (auto* l = qobject_cast<QLabel*>(w); l && !l->wordWrap()) text = l->text();
+            else if (auto* b = qobject_cast<QAbstractButton*>(w)) text = b->text();
+            if (text.isEmpty() || w->width() >= w->minimumSizeHint().width()) continue;
+            liste << QStringLiteral("%1 \"%2\" %3 < %4").arg(w->objectName(), text).arg(w->width())
+                         .arg(w->minimumSizeHint().width());
+        }
+    };
+    QTabWidget* seiten = form.seiten();
+    for (int i = 0; i < seiten->count(); ++i) {
+        seiten->setCurrentIndex(i);
+        if (seiten->widget(i) != form.berechnungSeite()) {
+            pruefen(seiten->widget(i));
+            continue;
+        }
+        QTabWidget* unter = form.berechnungSeite()->unterseiten();
+        for (int j = 0; j < unter->count(); ++j) {
+            unter->setCurrentIndex(j);
+            pruefen(unter->widget(j));
+        }
+    }
+    return liste;
+}
+
+TEST(Sprachdateien, EveryCaptionFitsInEveryLanguage) {
+    TempEnvironment env;
+    env.installProgramData(QStringLiteral("land"));
+    ScriptedDialogs dialoge;
+    TForm1 form;
+    starten(form);
+    // The German design texts are the window's own concern; this is about
+    // the translations.
+    for (const TSprache& sprache : Sprachen::inMenueReihenfolge()) {
+        if (sprache.nummer == 0) continue;
+        form.findChild<QAction*>(sprache.objektName)->trigger();
+        const QStringList zuKlein = abgeschnitten(form);
+        EXPECT_TRUE(zuKlein.isEmpty()) << sprache.code.toStdString() << ":\n" << zuKlein.join(u'\n').toStdString();
+    }
+    eintrag(form, "DeutschMenu")->trigger();
 }
