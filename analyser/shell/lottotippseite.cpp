@@ -132,14 +132,14 @@ QWidget* LottotippSeite::baueTippreihen() {
         const QStringList namen = feldnamen(r);
         for (int p = 0; p < 7; ++p) {
             auto* e = Formbau::edit(box, namen[p]);
-            e->setFixedWidth(30);
+            e->setFixedWidth(28);
             e->setMaxLength(3);
             e->setAlignment(Qt::AlignCenter);
             m_felder[r - 1][p] = e;
             grid->addWidget(e, r, 1 + p);
         }
         grid->setColumnMinimumWidth(8, 4);
-        m_treffer[r - 1] = ergebnisFeld(box, QStringLiteral("Treffer%1").arg(r), 52);
+        m_treffer[r - 1] = ergebnisFeld(box, QStringLiteral("Treffer%1").arg(r), 46);
         m_quersumme[r - 1] = ergebnisFeld(box, QStringLiteral("Quersumme%1").arg(r), 36);
         grid->addWidget(m_treffer[r - 1], r, 9);
         grid->addWidget(m_quersumme[r - 1], r, 10);
@@ -208,8 +208,13 @@ QWidget* LottotippSeite::baueBefehle() {
     for (int i = 1; i <= 2; ++i) {
         auto* banner = new QFrame(box);
         banner->setObjectName(QStringLiteral("BannerPanel%1").arg(i));
-        banner->setFrameShape(QFrame::StyledPanel);
         banner->setCursor(Qt::PointingHandCursor);
+        // A banner should look like one: the product's green with white text.
+        banner->setStyleSheet(QStringLiteral(
+            "QFrame#%1 { border-radius: 4px; background: qlineargradient(x1:0, y1:0, x2:0, y2:1,"
+            " stop:0 %2, stop:1 %3); } QLabel { color: white; font-weight: bold; background: transparent; }")
+                                  .arg(banner->objectName(), i == 1 ? "#43a047" : "#1e88e5",
+                                       i == 1 ? "#1b5e20" : "#0d47a1"));
         banner->setAccessibleName(QStringLiteral("Valdrups Zahlorak"));
         auto* bl = new QVBoxLayout(banner);
         bl->setContentsMargins(6, 4, 6, 4);

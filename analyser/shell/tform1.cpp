@@ -82,7 +82,10 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     // The window's size follows the user, not the pages' minimum: scaling the
     // fonts with the height must not push the window to grow again.
     layout()->setSizeConstraint(QLayout::SetNoConstraint);
-    resize(DesignBreite, DesignHoehe + menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
+    // The design size, unless this system's fonts need a little more room.
+    const QSize design(DesignBreite,
+                       DesignHoehe + menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
+    resize(design.expandedTo(minimumSizeHint()));
     m_merkHoehe = height();
     m_startHoehe = height();
 }

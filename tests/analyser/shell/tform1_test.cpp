@@ -220,4 +220,16 @@ TEST(TForm1, DocumentationAndLinksOpenWithTheDesktop) {
     for (const char* schema : {"file", "https"}) QDesktopServices::unsetUrlHandler(QString::fromLatin1(schema));
 }
 
+
+TEST(TForm1, NothingOnTheTipPageIsCutOffAtTheStartSize) {
+    TempEnvironment env;
+    ScriptedDialogs dialoge;
+    TForm1 form;
+    starten(form);
+    for (auto* w : form.lottotippSeite()->findChildren<QWidget*>()) {
+        if (!w->isVisible() || w->objectName().isEmpty() || w->objectName().startsWith(QLatin1String("qt_"))) continue;
+        EXPECT_GE(w->width(), w->minimumSizeHint().width()) << w->objectName().toStdString();
+    }
+}
+
 #include "tform1_test.moc"
