@@ -18,6 +18,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QTest>
 #include <QWebEngineView>
 #include <QToolButton>
@@ -314,6 +315,7 @@ TEST_F(BrowserTest, NoArgumentsOpenTheStartPageAndTheTogglesStartAsDesigned) {
     EXPECT_EQ(form->elementPanelWidth(), 124);
     EXPECT_EQ(leiste->height(), 60);
     EXPECT_FALSE(form->isDataViewVisible());
+    EXPECT_EQ(jsWert(form->seite(), QStringLiteral("navigator.userAgent")), QStringLiteral("Valdrups Pagorex"));
 }
 
 TEST_F(BrowserTest, ScriptWaitsForADocumentBeforeNeedingOne) {
@@ -445,6 +447,57 @@ TEST_F(BrowserTest, QuelltextShowsTheBodyAndBrowserHidesIt) {
     for (QAction* a : form->kontextmenue()->actions()) texte << a->text();
     EXPECT_EQ(texte, QStringList({"Quelltext HTML Body ", "Browser", "Element an der Mouse-Position",
                                   "Alle Emlement nach Elemente.txt"}));
+}
+
+TEST_F(BrowserTest, StopEndsASlowLoadAndTheRunGoesOn) {
+    start();
+    laden(server.url(QStringLiteral("start.html")));
+    const QString daten = env.path(QStringLiteral("danach.txt"));
+    bool gestartet = false;
+    QObject::connect(form->seite(), &QWebEnginePage::loadStarted, form.get(), [&] { gestartet = true; });
+    form->skriptschlange().setLines({server.url(QStringLiteral("langsam.html?verzoegerung=20000")),
+                                     QStringLiteral("SAVEDATENZEILE:") + daten + QStringLiteral(";weiter")});
+    ASSERT_TRUE(form->interpreter().starteTest());
+    ASSERT_TRUE(warteBis([&] { return gestartet; }));
+    EXPECT_FALSE(QFileInfo::exists(daten));
+    form->untereLeiste()->stop->click();
+    // The stopped load counts as a navigation error, which resumes the run.
+    EXPECT_TRUE(warteBis([&] { return QFileInfo::exists(daten); }, 10000));
+    EXPECT_TRUE(warteAufLaufende());
+}
+
+TEST_F(BrowserTest, GoWhileRecordingTurnsTheRecordedClickIntoANavigationLine) {
+    start();
+    form->skriptschlange().setLines({QStringLiteral("1;10;10"), QStringLiteral("2;300;700")});
+    form->untereLeiste()->adresse->setEditText(server.url(QStringLiteral("ziel.html")));
+    form->untereLeiste()->record->setText(QStringLiteral("Stop Rec"));
+    form->go();
+    EXPECT_EQ(form->skriptschlange().lines(), QStringList({"1;10;10", server.url(QStringLiteral("ziel.html"))}));
+    ASSERT_TRUE(warteBis([this] { return seitenUrl() == server.url(QStringLiteral("ziel.html")); }));
+
+    form->untereLeiste()->record->setText(QStringLiteral("Record"));
+    form->untereLeiste()->adresse->setEditText(server.url(QStringLiteral("start.html")));
+    form->go();
+    EXPECT_EQ(form->skriptschlange().count(), 2);
+    ASSERT_TRUE(warteBis([this] { return seitenUrl() == server.url(QStringLiteral("start.html")); }));
+}
+
+TEST_F(BrowserTest, LadenAndSpeichernUseTheScriptFileDialog) {
+    const QString pfad = skript(QStringLiteral("geladen.vks"), {QStringLiteral("// eins"), QStringLiteral("QUIT")});
+    start();
+    dialogs.answerFile(pfad);
+    form->skriptLaden();
+    EXPECT_EQ(dialogs.lastFilter, QStringLiteral("Valdrups Klick Script|*.vks"));
+    EXPECT_EQ(form->skriptschlange().lines(), QStringList({"// eins", "QUIT"}));
+
+    form->skriptschlange().setLines({QStringLiteral("// zwei")});
+    const QString neu = env.path(QStringLiteral("neu.vks"));
+    dialogs.answerFile(neu);
+    form->skriptSpeichern();
+    EXPECT_EQ(dialogs.lastProposedPath, pfad);
+    const auto zeilen = TextFile::readLines(neu);
+    ASSERT_TRUE(zeilen);
+    EXPECT_EQ(zeilen.value, QStringList({"// zwei"}));
 }
 
 TEST_F(BrowserTest, UserAgentComesFromTheSettingsAndTheDialog) {
