@@ -254,10 +254,7 @@ TEST(Sprachdateien, EveryCaptionFitsInEveryLanguage) {
     ScriptedDialogs dialoge;
     TForm1 form;
     starten(form);
-    // The German design texts are the window's own concern; this is about
-    // the translations.
     for (const TSprache& sprache : Sprachen::inMenueReihenfolge()) {
-        if (sprache.nummer == 0) continue;
         form.findChild<QAction*>(sprache.objektName)->trigger();
         const QStringList zuKlein = abgeschnitten(form);
         EXPECT_TRUE(zuKlein.isEmpty()) << sprache.code.toStdString() << ":\n" << zuKlein.join(u'\n').toStdString();
