@@ -20,7 +20,7 @@ Traf.
 
 Suma
 
-Zakł. 1
+Zakład 1
 Jeśli nazwa zakładu jest czerwona, ten zakład nie jest ponownie obliczany!
 
 
@@ -42,7 +42,7 @@ Jeśli nazwa zakładu jest czerwona, ten zakład nie jest ponownie obliczany!
 
 …
 Kliknij tutaj, aby zmienić zakład 1 w formularzu lub utworzyć go generatorem losowym
-Zakł. 2
+Zakład 2
 Jeśli nazwa zakładu jest czerwona, ten zakład nie jest ponownie obliczany!
 
 
@@ -64,7 +64,7 @@ Jeśli nazwa zakładu jest czerwona, ten zakład nie jest ponownie obliczany!
 
 …
 Kliknij tutaj, aby zmienić zakład 1 w formularzu lub utworzyć go generatorem losowym
-Zakł. 3
+Zakład 3
 Jeśli nazwa zakładu jest czerwona, ten zakład nie jest ponownie obliczany!
 
 
@@ -86,7 +86,7 @@ Jeśli nazwa zakładu jest czerwona, ten zakład nie jest ponownie obliczany!
 
 …
 Kliknij tutaj, aby zmienić zakład 1 w formularzu lub utworzyć go generatorem losowym
-Zakł. 4
+Zakład 4
 Jeśli nazwa zakładu jest czerwona, ten zakład nie jest ponownie obliczany!
 
 
@@ -108,7 +108,7 @@ Jeśli nazwa zakładu jest czerwona, ten zakład nie jest ponownie obliczany!
 
 …
 Kliknij tutaj, aby zmienić zakład 1 w formularzu lub utworzyć go generatorem losowym
-Zakł. 5
+Zakład 5
 Jeśli nazwa zakładu jest czerwona, ten zakład nie jest ponownie obliczany!
 
 
@@ -130,7 +130,7 @@ Jeśli nazwa zakładu jest czerwona, ten zakład nie jest ponownie obliczany!
 
 …
 Kliknij tutaj, aby zmienić zakład 1 w formularzu lub utworzyć go generatorem losowym
-Zakł. 6
+Zakład 6
 Jeśli nazwa zakładu jest czerwona, ten zakład nie jest ponownie obliczany!
 
 
@@ -152,7 +152,7 @@ Jeśli nazwa zakładu jest czerwona, ten zakład nie jest ponownie obliczany!
 
 …
 Kliknij tutaj, aby zmienić zakład 1 w formularzu lub utworzyć go generatorem losowym
-Zakł. 7
+Zakład 7
 Jeśli nazwa zakładu jest czerwona, ten zakład nie jest ponownie obliczany!
 
 
@@ -174,7 +174,7 @@ Jeśli nazwa zakładu jest czerwona, ten zakład nie jest ponownie obliczany!
 
 …
 Kliknij tutaj, aby zmienić zakład 1 w formularzu lub utworzyć go generatorem losowym
-Zakł. 8
+Zakład 8
 Jeśli nazwa zakładu jest czerwona, ten zakład nie jest ponownie obliczany!
 
 
@@ -196,7 +196,7 @@ Jeśli nazwa zakładu jest czerwona, ten zakład nie jest ponownie obliczany!
 
 …
 Kliknij tutaj, aby zmienić zakład 1 w formularzu lub utworzyć go generatorem losowym
-Zakł. 9
+Zakład 9
 Jeśli nazwa zakładu jest czerwona, ten zakład nie jest ponownie obliczany!
 
 
@@ -218,7 +218,7 @@ Jeśli nazwa zakładu jest czerwona, ten zakład nie jest ponownie obliczany!
 
 …
 Kliknij tutaj, aby zmienić zakład 1 w formularzu lub utworzyć go generatorem losowym
-Zakł. 10
+Zakład 10
 Jeśli nazwa zakładu jest czerwona, ten zakład nie jest ponownie obliczany!
 
 
@@ -240,7 +240,7 @@ Jeśli nazwa zakładu jest czerwona, ten zakład nie jest ponownie obliczany!
 
 …
 Kliknij tutaj, aby zmienić zakład 1 w formularzu lub utworzyć go generatorem losowym
-Zakł. 11
+Zakład 11
 Jeśli nazwa zakładu jest czerwona, ten zakład nie jest ponownie obliczany!
 
 
@@ -262,7 +262,7 @@ Jeśli nazwa zakładu jest czerwona, ten zakład nie jest ponownie obliczany!
 
 …
 Kliknij tutaj, aby zmienić zakład 1 w formularzu lub utworzyć go generatorem losowym
-Zakł. 12
+Zakład 12
 Jeśli nazwa zakładu jest czerwona, ten zakład nie jest ponownie obliczany!
 
 

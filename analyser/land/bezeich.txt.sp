@@ -20,7 +20,7 @@ Aciert.
 
 Suma
 
-Ap. 1
+Apuesta 1
 Si el nombre de la apuesta está en rojo, esta apuesta no se vuelve a calcular.
 
 
@@ -42,7 +42,7 @@ Si el nombre de la apuesta está en rojo, esta apuesta no se vuelve a calcular.
 
 …
 Haga clic aquí para cambiar la apuesta 1 con el formulario o generarla con el generador aleatorio
-Ap. 2
+Apuesta 2
 Si el nombre de la apuesta está en rojo, esta apuesta no se vuelve a calcular.
 
 
@@ -64,7 +64,7 @@ Si el nombre de la apuesta está en rojo, esta apuesta no se vuelve a calcular.
 
 …
 Haga clic aquí para cambiar la apuesta 1 con el formulario o generarla con el generador aleatorio
-Ap. 3
+Apuesta 3
 Si el nombre de la apuesta está en rojo, esta apuesta no se vuelve a calcular.
 
 
@@ -86,7 +86,7 @@ Si el nombre de la apuesta está en rojo, esta apuesta no se vuelve a calcular.
 
 …
 Haga clic aquí para cambiar la apuesta 1 con el formulario o generarla con el generador aleatorio
-Ap. 4
+Apuesta 4
 Si el nombre de la apuesta está en rojo, esta apuesta no se vuelve a calcular.
 
 
@@ -108,7 +108,7 @@ Si el nombre de la apuesta está en rojo, esta apuesta no se vuelve a calcular.
 
 …
 Haga clic aquí para cambiar la apuesta 1 con el formulario o generarla con el generador aleatorio
-Ap. 5
+Apuesta 5
 Si el nombre de la apuesta está en rojo, esta apuesta no se vuelve a calcular.
 
 
@@ -130,7 +130,7 @@ Si el nombre de la apuesta está en rojo, esta apuesta no se vuelve a calcular.
 
 …
 Haga clic aquí para cambiar la apuesta 1 con el formulario o generarla con el generador aleatorio
-Ap. 6
+Apuesta 6
 Si el nombre de la apuesta está en rojo, esta apuesta no se vuelve a calcular.
 
 
@@ -152,7 +152,7 @@ Si el nombre de la apuesta está en rojo, esta apuesta no se vuelve a calcular.
 
 …
 Haga clic aquí para cambiar la apuesta 1 con el formulario o generarla con el generador aleatorio
-Ap. 7
+Apuesta 7
 Si el nombre de la apuesta está en rojo, esta apuesta no se vuelve a calcular.
 
 
@@ -174,7 +174,7 @@ Si el nombre de la apuesta está en rojo, esta apuesta no se vuelve a calcular.
 
 …
 Haga clic aquí para cambiar la apuesta 1 con el formulario o generarla con el generador aleatorio
-Ap. 8
+Apuesta 8
 Si el nombre de la apuesta está en rojo, esta apuesta no se vuelve a calcular.
 
 
@@ -196,7 +196,7 @@ Si el nombre de la apuesta está en rojo, esta apuesta no se vuelve a calcular.
 
 …
 Haga clic aquí para cambiar la apuesta 1 con el formulario o generarla con el generador aleatorio
-Ap. 9
+Apuesta 9
 Si el nombre de la apuesta está en rojo, esta apuesta no se vuelve a calcular.
 
 
@@ -218,7 +218,7 @@ Si el nombre de la apuesta está en rojo, esta apuesta no se vuelve a calcular.
 
 …
 Haga clic aquí para cambiar la apuesta 1 con el formulario o generarla con el generador aleatorio
-Ap. 10
+Apuesta 10
 Si el nombre de la apuesta está en rojo, esta apuesta no se vuelve a calcular.
 
 
@@ -240,7 +240,7 @@ Si el nombre de la apuesta está en rojo, esta apuesta no se vuelve a calcular.
 
 …
 Haga clic aquí para cambiar la apuesta 1 con el formulario o generarla con el generador aleatorio
-Ap. 11
+Apuesta 11
 Si el nombre de la apuesta está en rojo, esta apuesta no se vuelve a calcular.
 
 
@@ -262,7 +262,7 @@ Si el nombre de la apuesta está en rojo, esta apuesta no se vuelve a calcular.
 
 …
 Haga clic aquí para cambiar la apuesta 1 con el formulario o generarla con el generador aleatorio
-Ap. 12
+Apuesta 12
 Si el nombre de la apuesta está en rojo, esta apuesta no se vuelve a calcular.
 
 

@@ -191,6 +191,9 @@ TEST(Sprachdateien, TheChoiceSurvivesARestart) {
     EXPECT_EQ(form.seiten()->tabText(0), QStringLiteral("Zakłady"));
     // The ticket label is set after the language: it reads the Polish table.
     EXPECT_EQ(form.findChild<QLabel*>(QStringLiteral("LosnummerLabel"))->text(), QStringLiteral("Numer kuponu?"));
+    // So is the chart of the number distribution drawn at the end of start-up.
+    EXPECT_TRUE(form.findChild<QLabel*>(QStringLiteral("DiagrammLabel"))->text().startsWith(QStringLiteral("Rozkład liczb")))
+        << form.findChild<QLabel*>(QStringLiteral("DiagrammLabel"))->text().toStdString();
     Meldungstabelle().zuruecksetzen();
 }
 
