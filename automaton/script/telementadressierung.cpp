@@ -1,5 +1,6 @@
 #include "automaton/script/telementadressierung.h"
 
+#include "automaton/script/textschnitt.h"
 #include "automaton/script/skriptschlange.h"
 #include "automaton/script/tbrowseransicht.h"
 #include "automaton/script/tickfehler.h"
@@ -18,14 +19,6 @@ namespace {
 // The page needs a moment between focusing a file input, filling the
 // clipboard and pasting.
 constexpr int kDateifeldPauseMs = 10;
-
-QString trimmed(const QString& text) {
-    qsizetype start = 0;
-    qsizetype end = text.size();
-    while (start < end && text.at(start).unicode() <= 0x20) ++start;
-    while (end > start && text.at(end - 1).unicode() <= 0x20) --end;
-    return text.mid(start, end - start);
-}
 
 // Waits while the window goes on processing events; a tick cannot start
 // meanwhile (the interpreter is busy).
@@ -144,7 +137,7 @@ void TElementAdressierung::ControlSetzen(const QString& form, const QString& fel
 bool TElementAdressierung::aktion(TDokument& dokument, const TElementInfo& element, const QString& wert,
                                   bool indexAdressierung) {
     const int i = element.index;
-    const QString wort = trimmed(wert).toUpper();
+    const QString wort = skriptTrim(wert).toUpper();
     if (wort == QLatin1String("INNERTEXT") || wort == QLatin1String("OUTERTEXT")) {
         const std::optional<QString> text = dokument.elementText(
             i, wort == QLatin1String("INNERTEXT") ? TElementText::InnerText : TElementText::OuterText);

@@ -1,5 +1,6 @@
 #include "automaton/script/tscriptinterpreter.h"
 
+#include "automaton/script/textschnitt.h"
 #include "automaton/script/skriptschlange.h"
 #include "automaton/script/tbrowseransicht.h"
 #include "automaton/script/teingabe.h"
@@ -21,15 +22,6 @@ namespace {
 
 const QString kTestDatei = QStringLiteral("Test.vks");
 const QString kFehlerInTimerfunktion = QStringLiteral("Fehler in Timerfunktion!");
-
-// Blanks and control characters, as script lines are trimmed.
-QString trimmed(const QString& text) {
-    qsizetype start = 0;
-    qsizetype end = text.size();
-    while (start < end && text.at(start).unicode() <= 0x20) ++start;
-    while (end > start && text.at(end - 1).unicode() <= 0x20) --end;
-    return text.mid(start, end - start);
-}
 
 QString nachErstem(const QString& zeile, QChar zeichen) {
     const qsizetype p = zeile.indexOf(zeichen);
@@ -227,7 +219,7 @@ bool TScriptInterpreter::tickSchritte() {
         return false;
     }
 
-    QString zeile = trimmed(schlange().line(0));
+    QString zeile = skriptTrim(schlange().line(0));
     if (versuche(m_gruppeA, zeile)) return true;
 
     zeile = platzhalterErsetzen(zeile);
@@ -614,7 +606,7 @@ void TScriptInterpreter::klickzeile(const QString& zeile) {
 
     // The coordinates come from the line as it stands in the queue, with
     // only the number variables put in.
-    QString rest = trimmed(schlange().line(0));
+    QString rest = skriptTrim(schlange().line(0));
     rest = rest.mid(rest.indexOf(QLatin1Char(';')) + 1);
     rest = ersetzeErstes(rest, QStringLiteral("[ZAHL1]"), zahlText(m_zustand.ZAHL1));
     rest = ersetzeErstes(rest, QStringLiteral("[ZAHL2]"), zahlText(m_zustand.ZAHL2));

@@ -1,5 +1,6 @@
 #include "automaton/script/tseitensuche.h"
 
+#include "automaton/script/textschnitt.h"
 #include "automaton/script/berechnen.h"
 #include "automaton/script/skriptschlange.h"
 #include "automaton/script/tbrowseransicht.h"
@@ -18,15 +19,6 @@ namespace {
 
 // The page snippet the readers cut their value from.
 constexpr qsizetype kSchnipselLaenge = 2048;
-
-// Blanks and control characters, as script values are trimmed.
-QString trimmed(const QString& text) {
-    qsizetype start = 0;
-    qsizetype end = text.size();
-    while (start < end && text.at(start).unicode() <= 0x20) ++start;
-    while (end > start && text.at(end - 1).unicode() <= 0x20) --end;
-    return text.mid(start, end - start);
-}
 
 // Leftmost occurrence; an empty search text or marker occurs nowhere, so a
 // missing marker line never selects the whole page.
@@ -136,7 +128,7 @@ void TSeitensuche::replText(const QString& zeile, int nummer) {
 }
 
 void TSeitensuche::setZahl(const QString& zeile, int nummer) {
-    QString text = trimmed(zeile.mid(9));
+    QString text = skriptTrim(zeile.mid(9));
     entferneErstes(text, QLatin1Char('.'), 3);  // thousands separators
     if (!text.contains(QLatin1Char(','))) text = Berechnen(text);
 
@@ -179,7 +171,7 @@ void TSeitensuche::inputBox(const QString& zeile, const QString& variable) {
 
 void TSeitensuche::bedingung(const QString& zeile, bool texte) {
     entferneKopf();
-    const QString op = trimmed(zeile.mid(texte ? 14 : 10));
+    const QString op = skriptTrim(zeile.mid(texte ? 14 : 10));
     Vergleich v;
     if (texte) {
         // Character codes of the system code page, capitals before small letters.
@@ -288,7 +280,7 @@ void TSeitensuche::sucheWert(const QString& zeile, int nummer, bool zahl) {
     if (zahl) {
         QString text = schnipsel;
         entferneErstes(text, QLatin1Char('.'), 2);  // thousands separators
-        text = trimmed(text);
+        text = skriptTrim(text);
         double wert = 0;
         if (ZahlText::parse(text, &wert)) {
             (nummer == 1 ? m_zustand.ZAHL1 : m_zustand.ZAHL2) = wert;
