@@ -13,7 +13,7 @@ constexpr int kZeile1 = 9;    // top of the first row
 constexpr int kZeile2 = 34;   // top of the second row
 constexpr int kZeilenHoehe = 23;
 constexpr int kKnopfBreite = 66;
-constexpr int kSchalterBreite = 42;
+constexpr int kSchalterBreite = 50;
 
 template <typename W>
 W* benannt(W* w, const QString& name, const QString& zugang) {
@@ -27,7 +27,9 @@ QToolButton* schalter(const QString& name, const QString& text, const QString& h
     knopf->setText(text);
     knopf->setToolTip(hinweis);
     knopf->setCheckable(true);
-    knopf->setAutoRaise(true);  // flat while off, pressed in while on
+    // Raised while off, pressed in while on: a flat button that is off would
+    // read as a plain label beside its pressed-in neighbour.
+    knopf->setAutoRaise(false);
     return knopf;
 }
 }  // namespace

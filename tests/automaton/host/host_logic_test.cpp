@@ -20,6 +20,7 @@
 #include <QLocale>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -356,6 +357,15 @@ TEST(UntereLeiste, LayoutFollowsTheWidth) {
         const QRect fortschritt = leiste.fortschritt->geometry();
         EXPECT_EQ(fortschritt.x(), status.x() + status.width() + 10) << breite;
         EXPECT_EQ(fortschritt.x() + fortschritt.width(), breite - 10) << breite;
+    }
+}
+
+TEST(UntereLeiste, TogglesLookLikeButtonsWhetherOnOrOff) {
+    // A toggle that is off must not pass for a plain label beside its on neighbour.
+    TUntereLeiste leiste;
+    for (QToolButton* knopf : {leiste.mausabbruch, leiste.popupsperre, leiste.rechteTaste}) {
+        EXPECT_TRUE(knopf->isCheckable()) << knopf->objectName().toStdString();
+        EXPECT_FALSE(knopf->autoRaise()) << knopf->objectName().toStdString();
     }
 }
 
