@@ -1,3 +1,4 @@
+#include "automaton/host/enginesandbox.h"
 #include "automaton/host/tmainform.h"
 #include "automaton/input/systemeingabe.h"
 
@@ -7,10 +8,7 @@
 #include <unistd.h>
 
 int main(int argc, char** argv) {
-    // The browser engine's sandbox cannot start as root; for everybody else it stays on.
-    if (::geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_CHROMIUM_FLAGS")) {
-        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--no-sandbox");
-    }
+    EngineSandbox::prepare(::geteuid() == 0);
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Valdrup"));
     QApplication::setApplicationName(QStringLiteral("Pagorex"));

@@ -1,5 +1,6 @@
 // The host's plain rules: command line, address list, settings, the browser
 // event table and the bottom bar's layout.
+#include "automaton/host/enginesandbox.h"
 #include "automaton/host/tadressliste.h"
 #include "automaton/host/tbrowserereignisse.h"
 #include "automaton/host/tkommandozeile.h"
@@ -335,6 +336,35 @@ TEST_F(BrowserEreignisseTest, DocumentCompleteInEntwurfClearsRahmenAndSetsDomain
     ereignisse.dokumentFertig();
     EXPECT_EQ(zustand.Rahmen, QStringLiteral("oben"));
     EXPECT_EQ(neu, 1);
+}
+
+// --- browser engine start ----------------------------------------------------------
+
+TEST(EngineSandbox, OffForTheSuperuserOnlyWhateverOtherFlagsAreSet) {
+    const QByteArray alteFlags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+    const bool flagsDa = qEnvironmentVariableIsSet("QTWEBENGINE_CHROMIUM_FLAGS");
+    const struct {
+        bool root;
+        const char* flags;  // nullptr: not set
+        bool sandboxAus;
+    } faelle[] = {
+        {false, nullptr, false},
+        {false, "--disable-gpu", false},
+        {true, nullptr, true},
+        {true, "--disable-gpu", true},
+    };
+    for (const auto& fall : faelle) {
+        qunsetenv("QTWEBENGINE_DISABLE_SANDBOX");
+        if (fall.flags) qputenv("QTWEBENGINE_CHROMIUM_FLAGS", QByteArray(fall.flags));
+        else qunsetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+        EngineSandbox::prepare(fall.root);
+        const std::string name = std::string(fall.root ? "root " : "user ") + (fall.flags ? fall.flags : "-");
+        EXPECT_EQ(qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"), fall.sandboxAus) << name;
+        EXPECT_EQ(qgetenv("QTWEBENGINE_CHROMIUM_FLAGS"), QByteArray(fall.flags)) << name << ": other flags stay";
+    }
+    qunsetenv("QTWEBENGINE_DISABLE_SANDBOX");
+    if (flagsDa) qputenv("QTWEBENGINE_CHROMIUM_FLAGS", alteFlags);
+    else qunsetenv("QTWEBENGINE_CHROMIUM_FLAGS");
 }
 
 // --- bottom bar ------------------------------------------------------------------------
