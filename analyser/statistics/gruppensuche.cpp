@@ -17,7 +17,9 @@ IoValue<TStatistikErgebnis> TGruppensuche::Dreier(TAktuelleZiehung& aktuell) con
 }
 
 IoValue<TStatistikErgebnis> TGruppensuche::Vierer(TAktuelleZiehung& aktuell) const {
-    return suchen(4, 47, 49, 15, aktuell);
+    // Quadruples start at 1 to 46; the bars 47 to 49 are there but stay 0,
+    // even when a damaged record holds a number above 49.
+    return suchen(4, 46, 49, 15, aktuell);
 }
 
 IoValue<TStatistikErgebnis> TGruppensuche::suchen(int groesse, int starts, int balken, int titel,

@@ -19,7 +19,7 @@ public:
 
     IoValue<TStatistikErgebnis> Paare(TAktuelleZiehung& aktuell) const;
     IoValue<TStatistikErgebnis> Dreier(TAktuelleZiehung& aktuell) const;
-    // 49 bars; the starts 47 to 49 cannot form a run and stay 0.
+    // 49 bars; the starts 47 to 49 are never matched and stay 0.
     IoValue<TStatistikErgebnis> Vierer(TAktuelleZiehung& aktuell) const;
 
 private:

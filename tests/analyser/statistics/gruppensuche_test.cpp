@@ -128,12 +128,27 @@ TEST_F(GruppensucheTest, CountsRunsOfConsecutiveNumbersInTheCountedDraws) {
 }
 
 TEST_F(GruppensucheTest, TheHighestQuadrupleStartsNeverCount) {
-    schreiben({{kSo, {43, 44, 45, 46, 47, 48, 49}}});
-    TAktuelleZiehung aktuell;
-    const auto r = TGruppensuche(archiv, zeitraum(kStart, kSa), deutscheMeldung).Vierer(aktuell);
-    ASSERT_TRUE(r);
-    EXPECT_EQ(werte(r.value).mid(42), (QList<int>{1, 1, 1, 1, 0, 0, 0}));
-    EXPECT_EQ(r.value.gruppen, 4);
+    const struct {
+        const char* name;
+        std::vector<int> zahlen;
+        QList<int> ab43;  // the bars 43 to 49
+        int gruppen;
+    } faelle[] = {
+        {"the highest numbers", {43, 44, 45, 46, 47, 48, 49}, {1, 1, 1, 1, 0, 0, 0}, 4},
+        // A damaged record holding 50 completes 47-48-49-50, which is no
+        // quadruple of the game.
+        {"a damaged record with 50", {46, 47, 48, 49, 50, 1, 2}, {0, 0, 0, 1, 0, 0, 0}, 1},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Fixtures::writeHistory(datei(), {{kSo, f.zahlen}});
+        TAktuelleZiehung aktuell;
+        const auto r =
+            TGruppensuche(archiv, zeitraum(kStart, kSa), deutscheMeldung).Vierer(aktuell);
+        ASSERT_TRUE(r);
+        EXPECT_EQ(werte(r.value).mid(42), f.ab43);
+        EXPECT_EQ(r.value.gruppen, f.gruppen);
+    }
 }
 
 TEST_F(GruppensucheTest, ADrawHoldingANumberTwiceDoesNotFormTheRun) {
