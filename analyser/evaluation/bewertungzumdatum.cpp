@@ -4,8 +4,8 @@ IoValue<TBewertung> BewertungZumDatum(TZiehungsArchiv& archiv, const QDate& ziel
     TBewertung bewertung;
     if (!archiv.Vorhanden()) {
         const IoResult angelegt = archiv.Anlegen();
-        if (!angelegt) return IoValue<TBewertung>::failure(angelegt.error);
         bewertung.status = TBewertung::Status::DateiFehlte;
+        if (!angelegt) bewertung.anlegeFehler = angelegt.error;
         return IoValue<TBewertung>::success(bewertung);
     }
     const auto fund = archiv.ErsteZiehungAb(ziel);

@@ -16,12 +16,16 @@ struct TBewertung {
     Status status = Status::Leer;
     TFundstelle fund;       // the new current draw and its position
     int blankeNachDatum = 2;  // in the draw line
+    // DateiFehlte only: why the empty file could not be created. The player
+    // is told to read the draws first in any case, then this.
+    QString anlegeFehler;
 };
 
 // Finds the first draw on or after `ziel` (the latest when all are older)
 // and how its draw line is spaced: three blanks after the date when it is
 // the first of several records, two otherwise. The caller then shows it and runs the
-// tip check; with a missing file it says so and stops.
+// tip check; with a missing file it says so and stops (a file that cannot
+// be created does not hide that message).
 IoValue<TBewertung> BewertungZumDatum(TZiehungsArchiv& archiv, const QDate& ziel);
 
 inline const QString KeineZiehungsdatenText =

@@ -124,6 +124,7 @@ void TippPruefung::BewertungZumDatum(const QDate& tag) {
     }
     if (b.value.status == TBewertung::Status::DateiFehlte) {
         DialogService::current().showMessage(KeineZiehungsdatenText);
+        if (!b.value.anlegeFehler.isEmpty()) DialogService::current().showMessage(b.value.anlegeFehler);
         return;
     }
     if (b.value.status == TBewertung::Status::Gefunden) {

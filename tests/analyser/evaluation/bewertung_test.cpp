@@ -70,10 +70,23 @@ TEST(BewertungZumDatum, MissingFileIsCreatedEmptyAndEmptyFileKeepsTheDraw) {
     EXPECT_EQ(fehlte.value.status, TBewertung::Status::DateiFehlte);
     ASSERT_TRUE(QFile::exists(pfad));
     EXPECT_EQ(QFile(pfad).size(), 0);
+    EXPECT_EQ(fehlte.value.anlegeFehler, QString());
 
     const auto leer = BewertungZumDatum(archiv, kSa1);
     ASSERT_TRUE(leer);
     EXPECT_EQ(leer.value.status, TBewertung::Status::Leer);
+}
+
+TEST(BewertungZumDatum, AFileThatCannotBeCreatedStillAsksForTheDraws) {
+    TempEnvironment env;
+    const QString pfad = env.path(QStringLiteral("fehlt/ZahlenTir7.dat"));
+    TZiehungsArchiv archiv(pfad);
+    const auto b = BewertungZumDatum(archiv, kSa1);
+    ASSERT_TRUE(b) << b.error.toStdString();
+    EXPECT_EQ(b.value.status, TBewertung::Status::DateiFehlte);
+    EXPECT_TRUE(b.value.anlegeFehler.contains(QStringLiteral("ZahlenTir7.dat")))
+        << b.value.anlegeFehler.toStdString();
+    EXPECT_FALSE(QFile::exists(pfad));
 }
 
 TEST(BewertungZumDatum, DamagedFileIsReported) {

@@ -312,6 +312,17 @@ TEST_F(TippFenster, MissingHistoryAtStartIsReportedOnceAndCreated) {
     EXPECT_EQ(QFile(historie).size(), 0);
 }
 
+TEST_F(TippFenster, AHistoryThatCannotBeCreatedIsReportedAfterTheHint) {
+    const QByteArray home = qgetenv("TIRELO7_HOME");
+    qputenv("TIRELO7_HOME", env.path(QStringLiteral("fehlt")).toLocal8Bit());
+    starten();
+    qputenv("TIRELO7_HOME", home);
+    // The number distribution that the start-up shows next reports the file as well.
+    ASSERT_GE(dialoge.messages.size(), 2) << dialoge.messages.join(u'|').toStdString();
+    EXPECT_EQ(dialoge.messages.at(0), QStringLiteral("Lesen Sie zuerst die Daten der Ziehungen ein"));
+    EXPECT_TRUE(dialoge.messages.at(1).contains(QStringLiteral("ZahlenTir7.dat")));
+}
+
 TEST_F(TippFenster, EvaluationOfAChosenDate) {
     schreiben(historie);
     starten();
