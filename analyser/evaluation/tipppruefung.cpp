@@ -15,6 +15,7 @@
 #include <QAbstractButton>
 #include <QBarSeries>
 #include <QBarSet>
+#include <QDateEdit>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -130,6 +131,15 @@ void TippPruefung::BewertungZumDatum(const QDate& tag) {
     if (b.value.status == TBewertung::Status::Gefunden) {
         m_form.aktuelleZiehung() = {b.value.fund.ziehung, b.value.fund.position};
         m_form.ZiehungAnzeigen(b.value.fund.ziehung, b.value.blankeNachDatum);
+    } else {
+        // An empty history keeps the current draw and its text, but the date
+        // field and the draw bar still follow it, as after any evaluation.
+        const QDate gezeigt = m_form.aktuelleZiehung().ziehung.tag();
+        QDateEdit* ende = m_form.datenbankSeite()->endDatum();
+        if (gezeigt >= ende->minimumDate() && gezeigt <= ende->maximumDate()) ende->setDate(gezeigt);
+        if (auto* leiste = m_form.findChild<QLabel*>(QStringLiteral("ZiehungsleisteLabel"))) {
+            leiste->setText(m_form.datenbankSeite()->ziehungstext()->text());
+        }
     }
     Komplettcheck();
 }

@@ -353,6 +353,25 @@ TEST_F(TippFenster, EvaluationOfAChosenDate) {
     }
 }
 
+TEST_F(TippFenster, AnEmptyHistoryKeepsTheDrawAndTheDateFieldFollowsIt) {
+    Fixtures::writeHistory(historie, {{kMi, {1, 2, 3, 4, 5, 6, 7}}});
+    starten();
+    ASSERT_EQ(form->aktuelleZiehung().ziehung.tag(), kMi);
+    const QString text = kind<QLabel>("ZiehungLabel")->text();
+    Fixtures::writeBytes(historie, QByteArray());
+    reiheSetzen(1, {"7", "6", "5", "4", "3", "2", "1"});
+    endDatumSetzen(kSo);
+    kind<QLabel>("ZiehungsleisteLabel")->clear();
+
+    klicken("BewertungButton");
+    EXPECT_TRUE(dialoge.messages.isEmpty());
+    EXPECT_EQ(form->aktuelleZiehung().ziehung.tag(), kMi);
+    EXPECT_EQ(form->endDatum(), kMi);
+    EXPECT_EQ(kind<QLabel>("ZiehungLabel")->text(), text);
+    EXPECT_EQ(kind<QLabel>("ZiehungsleisteLabel")->text(), text);
+    EXPECT_EQ(treffer(1)->text(), QStringLiteral("7"));  // checked against the kept draw
+}
+
 TEST_F(TippFenster, TicketNumberWinIsShown) {
     TZiehung z;
     z.setTag(kSa1);
