@@ -2,8 +2,8 @@
 
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTextBlockFormat>
-#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextOption>
 #include <QVBoxLayout>
 
 TMsgBox::TMsgBox(QWidget* parent)
@@ -13,6 +13,11 @@ TMsgBox::TMsgBox(QWidget* parent)
     resize(480, 260);
     m_text->setObjectName(QStringLiteral("Memo1"));
     m_text->setReadOnly(true);
+    // A plain-text area lays its lines out by the document's text option
+    // alone; an alignment in the block format would be ignored.
+    QTextOption mitte = m_text->document()->defaultTextOption();
+    mitte.setAlignment(Qt::AlignHCenter);
+    m_text->document()->setDefaultTextOption(mitte);
     m_text->setAccessibleName(QStringLiteral("Meldung"));
     QFont font = m_text->font();
     font.setPointSize(14);
@@ -35,13 +40,6 @@ TMsgBox::TMsgBox(QWidget* parent)
     layout->addWidget(ok);
 }
 
-void TMsgBox::setText(const QString& text) {
-    m_text->setPlainText(text);
-    QTextCursor cursor(m_text->document());
-    cursor.select(QTextCursor::Document);
-    QTextBlockFormat centred;
-    centred.setAlignment(Qt::AlignHCenter);
-    cursor.mergeBlockFormat(centred);
-}
+void TMsgBox::setText(const QString& text) { m_text->setPlainText(text); }
 
 QString TMsgBox::text() const { return m_text->toPlainText(); }

@@ -4,6 +4,7 @@
 #include "automaton/host/tadressliste.h"
 #include "automaton/host/tbrowserereignisse.h"
 #include "automaton/host/tkommandozeile.h"
+#include "automaton/host/tmsgbox.h"
 #include "automaton/host/tuntereleiste.h"
 #include "automaton/host/twevrineinstellungen.h"
 #include "automaton/script/tscriptinterpreter.h"
@@ -19,8 +20,12 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLocale>
+#include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QPushButton>
+#include <QTest>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -365,6 +370,26 @@ TEST(EngineSandbox, OffForTheSuperuserOnlyWhateverOtherFlagsAreSet) {
     qunsetenv("QTWEBENGINE_DISABLE_SANDBOX");
     if (flagsDa) qputenv("QTWEBENGINE_CHROMIUM_FLAGS", alteFlags);
     else qunsetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+}
+
+// --- message window --------------------------------------------------------------
+
+TEST(MsgBox, TextIsCentredInItsArea) {
+    TMsgBox box;
+    box.setText(QStringLiteral("Hallo\nzweite Zeile"));
+    box.show();
+    auto* feld = box.findChild<QPlainTextEdit*>(QStringLiteral("Memo1"));
+    ASSERT_NE(feld, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+    const int breite = feld->viewport()->width();
+    for (QTextBlock block = feld->document()->firstBlock(); block.isValid(); block = block.next()) {
+        ASSERT_GT(block.layout()->lineCount(), 0);
+        const QRectF zeile = block.layout()->lineAt(0).naturalTextRect();
+        // Equal room on both sides, give or take the document margin.
+        EXPECT_NEAR(zeile.left(), breite - zeile.right(), 2 * feld->document()->documentMargin() + 2)
+            << block.text().toStdString();
+    }
+    EXPECT_EQ(box.text(), QStringLiteral("Hallo\nzweite Zeile"));
 }
 
 // --- bottom bar ------------------------------------------------------------------------
