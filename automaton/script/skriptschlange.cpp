@@ -59,5 +59,9 @@ void Skriptschlange::replaceLine(int index, const QString& text) {
 void Skriptschlange::clear() { m_document->setPlainText(QString()); }
 
 void Skriptschlange::setLines(const QStringList& lines) {
-    m_document->setPlainText(lines.join(QLatin1Char('\n')));
+    QString text = lines.join(QLatin1Char('\n'));
+    // An empty last block only marks the place after a final line break, so
+    // a blank last line needs a break of its own to stay a line.
+    if (!lines.isEmpty() && lines.last().isEmpty()) text += QLatin1Char('\n');
+    m_document->setPlainText(text);
 }

@@ -24,6 +24,24 @@ INSTANTIATE_TEST_SUITE_P(Texts, SkriptschlangeCount,
                                            CountCase{"a\n\n", 2}, CountCase{"\nb", 2},
                                            CountCase{"a\nb\nc", 3}));
 
+// Lines put into the editor come back as they were, a blank last line
+// included: a script file that ends in a blank line holds its run there, and
+// the "Test.vks" copy must keep it.
+class SkriptschlangeRoundTrip : public ::testing::TestWithParam<QStringList> {};
+
+TEST_P(SkriptschlangeRoundTrip, KeepsEveryLine) {
+    QTextDocument document;
+    Skriptschlange queue(&document);
+    queue.setLines(GetParam());
+    EXPECT_EQ(queue.count(), GetParam().size());
+    EXPECT_EQ(queue.lines(), GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, SkriptschlangeRoundTrip,
+                         ::testing::Values(QStringList{}, QStringList{"a"}, QStringList{"a", "b"},
+                                           QStringList{""}, QStringList{"a", ""}, QStringList{"a", "", ""},
+                                           QStringList{"", "b"}));
+
 TEST(Skriptschlange, RemovesAndReplacesLines) {
     QTextDocument document;
     Skriptschlange queue(&document);

@@ -39,6 +39,7 @@ const QueueCase kQueueCases[] = {
     {"WholeLineIsCaseSensitive", {"keinabbruch", "ENDE"}, 2, {"keinabbruch", "ENDE"}},
     {"ContainsMatchesInside", {"bitte MEMOON jetzt", "ENDE"}, 1, {"ENDE"}},
     {"BlankLineHoldsTheRun", {"KEINABBRUCH", "", "MAUSABBRUCH"}, 4, {"", "MAUSABBRUCH"}},
+    {"BlankLastLineHoldsTheRun", {"KEINABBRUCH", ""}, 3, {""}},
     {"UnrecognisedLineWaits", {"seite.PHP", "ENDE"}, 3, {"seite.PHP", "ENDE"}},
     {"ErrorClearsTheQueue", {"ERROR:", "ENDE", "NOCH"}, 1, {}},
     {"ChainToMissingFileWaits", {"fehlt.vks", "ENDE"}, 3, {"fehlt.vks", "ENDE"}},
