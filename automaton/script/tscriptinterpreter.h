@@ -72,6 +72,9 @@ public:
     QString testDatei() const;
     // The last script file started (what the host's script dialog holds).
     QString letzteSkriptdatei() const { return m_letzteSkriptdatei; }
+    // The host's script dialog chose a file without starting it ("Laden", a
+    // macro slot): "SETTEXT1=" and the text readers name it in the caption.
+    void setSkriptdatei(const QString& pfad) { m_letzteSkriptdatei = pfad; }
     // Why the last failing line failed (the window only says "Fehler in
     // Timerfunktion!"); empty until a line fails.
     QString letzterFehler() const { return m_letzterFehler; }

@@ -100,6 +100,14 @@ TEST_F(SeitensucheTest, SetTextShowsTheScriptFileInTheCaption) {
     EXPECT_EQ(ansicht.applicationTitle, "pagorex");
 }
 
+TEST_F(SeitensucheTest, SetTextNamesAScriptChosenButNotStarted) {
+    interpreter.setSkriptdatei(path("geladen.vks"));
+    start({"SETTEXT2=y"});
+    interpreter.Tick();
+    EXPECT_EQ(ansicht.caption, "geladen.vks");
+    EXPECT_EQ(ansicht.applicationTitle, "pagorex");
+}
+
 TEST_F(SeitensucheTest, SetTextWithoutScriptFileLeavesTheCaption) {
     ansicht.caption = QStringLiteral("vorher");
     start({"SETTEXT1=x"});
