@@ -403,6 +403,8 @@ void TMainForm::skriptLaden() {
     }
     m_schlange.setLines(zeilen.value);
     m_letzteDatei = datei;
+    // The caption that "SETTEXT1=" sets names the script chosen last.
+    m_interpreter->setSkriptdatei(datei);
 }
 
 void TMainForm::skriptSpeichern() {

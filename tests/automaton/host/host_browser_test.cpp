@@ -489,6 +489,7 @@ TEST_F(BrowserTest, LadenAndSpeichernUseTheScriptFileDialog) {
     form->skriptLaden();
     EXPECT_EQ(dialogs.lastFilter, QStringLiteral("Valdrups Klick Script|*.vks"));
     EXPECT_EQ(form->skriptschlange().lines(), QStringList({"// eins", "QUIT"}));
+    EXPECT_EQ(form->interpreter().letzteSkriptdatei(), pfad);  // "SETTEXT1=" names it
 
     form->skriptschlange().setLines({QStringLiteral("// zwei")});
     const QString neu = env.path(QStringLiteral("neu.vks"));
