@@ -71,6 +71,7 @@ QWidget* LottotippSeite::baueZiehungsleiste() {
 
     auto* update = Formbau::speedButton(leiste, QStringLiteral("UpdateButton"), QStringLiteral("⟳"),
                                         QStringLiteral("Datenbank aktualisieren"));
+    update->setEnabled(false);  // the history update has no command yet
     auto* stopp = Formbau::speedButton(leiste, QStringLiteral("StoppButton"), QStringLiteral("■"),
                                        QStringLiteral("Stoppt das Einlesen"));
     stopp->hide();
