@@ -14,16 +14,7 @@
 namespace {
 
 void schreibeHistorie(const QString& pfad, int anzahl) {
-    QByteArray bytes;
-    QDate tag(1955, 10, 9);
-    for (int i = 0; i < anzahl; ++i) {
-        TZiehung z;
-        z.setTag(tag);
-        for (int p = 0; p < 7; ++p) z.Zahlen[p] = static_cast<std::uint8_t>(1 + (i * 7 + p * 11) % 49);
-        bytes += z.toRecord();
-        tag = tag.addDays(i % 2 ? 4 : 3);
-    }
-    Fixtures::writeBytes(pfad, bytes);
+    Fixtures::writeBytes(pfad, Fixtures::randomHistory(QDate(1955, 10, 9), anzahl));
 }
 
 void BM_Durchlaufen(benchmark::State& state) {

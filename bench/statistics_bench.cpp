@@ -1,6 +1,7 @@
 // Each statistic over a history of 10,000 draws, read from a real file.
 #include "analyser/statistics/gruppensuche.h"
 #include "analyser/statistics/zahlenstatistik.h"
+#include "tests/support/fixtures.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
@@ -8,7 +9,6 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <random>
 
 namespace {
 
@@ -18,25 +18,10 @@ constexpr int kZiehungen = 10000;
 class Historie {
 public:
     Historie() : m_archiv(m_ordner.filePath(QStringLiteral("ZahlenTir7.dat"))) {
-        m_archiv.Anlegen();
-        std::mt19937 zufall(4711);
-        std::vector<int> kugeln(49);
-        QByteArray daten;
-        QDate tag(1980, 1, 5);
-        for (int i = 0; i < kZiehungen; ++i) {
-            std::iota(kugeln.begin(), kugeln.end(), 1);
-            std::shuffle(kugeln.begin(), kugeln.end(), zufall);
-            TZiehung z;
-            z.setTag(tag);
-            for (int k = 0; k < 7; ++k) z.Zahlen[k] = static_cast<std::uint8_t>(kugeln[k]);
-            z.Superzahl = static_cast<std::uint8_t>(zufall() % 10);
-            daten += z.toRecord();
-            tag = tag.addDays(tag.dayOfWeek() == Qt::Saturday ? 4 : 3);
-        }
+        const QByteArray daten = Fixtures::randomHistory(QDate(1980, 1, 5), kZiehungen, &m_ende);
         QFile datei(m_archiv.dateiname());
         datei.open(QIODevice::WriteOnly);
         datei.write(daten);
-        m_ende = tag;
     }
     const TZiehungsArchiv& archiv() const { return m_archiv; }
     TAuswertungszeitraum zeitraum() const { return {QDate(1979, 1, 1), m_ende, {}}; }

@@ -21,8 +21,6 @@
 #include <QTest>
 
 #include <algorithm>
-#include <numeric>
-#include <random>
 
 #include <gtest/gtest.h>
 
@@ -220,22 +218,9 @@ TEST(StatistikBilder, EveryChartOverALongHistory) {
     if (ordner.isEmpty()) GTEST_SKIP() << "ZAHLORAK_SCREENSHOTS is not set";
     TempEnvironment env;
     ScriptedDialogs dialoge;
-    {
-        TZiehungsArchiv archiv(env.path(QStringLiteral("ZahlenTir7.dat")));
-        ASSERT_TRUE(archiv.Anlegen());
-        std::mt19937 zufall(4711);
-        for (QDate tag(2011, 5, 28); tag < QDate(2026, 12, 1);
-             tag = tag.addDays(tag.dayOfWeek() == Qt::Saturday ? 4 : 3)) {
-            std::vector<int> kugeln(49);
-            std::iota(kugeln.begin(), kugeln.end(), 1);
-            std::shuffle(kugeln.begin(), kugeln.end(), zufall);
-            TZiehung z;
-            z.setTag(tag);
-            for (int k = 0; k < 7; ++k) z.Zahlen[k] = static_cast<std::uint8_t>(kugeln[k]);
-            z.Superzahl = static_cast<std::uint8_t>(zufall() % 10);
-            ASSERT_TRUE(archiv.Anhaengen(z));
-        }
-    }
+    // Fifteen years of draws from 28.05.2011 on.
+    Fixtures::writeBytes(env.path(QStringLiteral("ZahlenTir7.dat")),
+                         Fixtures::randomHistory(QDate(2011, 5, 28), 1619));
     TForm1 form;
     verdrahten(form);
     form.resize(TForm1::DesignBreite, TForm1::DesignHoehe);
