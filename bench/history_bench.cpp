@@ -4,6 +4,7 @@
 #include "analyser/shell/tform1.h"
 #include "analyser/shell/verdrahtung.h"
 #include "tests/support/fixtures.h"
+#include "tests/support/historyfixtures.h"
 #include "tests/support/scripteddialogs.h"
 #include "tests/support/tempenvironment.h"
 

@@ -2,6 +2,7 @@
 #include "analyser/statistics/gruppensuche.h"
 #include "analyser/statistics/zahlenstatistik.h"
 #include "tests/support/fixtures.h"
+#include "tests/support/historyfixtures.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>

@@ -1,27 +1,39 @@
+include(GoogleTest)
+
 # zahlorak_add_test(<name> SOURCES ... LIBS ... [GUI] [X11] [DBUS])
 #   GUI   the test needs a QApplication (widgets, offscreen platform)
 #   X11   the test needs a real X display (run under xvfb-run by the suite)
 #   DBUS  the test needs a session bus (run under dbus-run-session by the suite)
+#
+# Every test case is registered with CTest on its own, so `ctest -j` spreads
+# the slow browser cases over the cores and a case that hangs or warns fails
+# by itself. The cases are listed when CTest runs, not at build time.
 function(zahlorak_add_test name)
   cmake_parse_arguments(T "GUI;X11;DBUS" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
-  if(T_GUI OR T_X11)
+  if(T_X11)
+    target_link_libraries(${name} PRIVATE test_main_x11)
+  elseif(T_GUI)
     target_link_libraries(${name} PRIVATE test_main_gui)
   else()
     target_link_libraries(${name} PRIVATE test_main_core)
   endif()
   target_link_libraries(${name} PRIVATE test_support ${T_LIBS})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-  add_test(NAME ${name} COMMAND ${name})
-  set(env "ZAHLORAK_SOURCE_DIR=${CMAKE_SOURCE_DIR}" "ZAHLORAK_BIN_DIR=${CMAKE_BINARY_DIR}/bin")
-  if(NOT T_X11)
-    list(APPEND env "QT_QPA_PLATFORM=offscreen")
-  endif()
-  set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}" TIMEOUT 600)
+
+  # The test main finds the sources and the program data by itself and
+  # picks the platform (offscreen unless X11).
+  set(properties TIMEOUT 300)
   if(T_X11)
-    set_property(TEST ${name} APPEND PROPERTY LABELS x11)
+    # Real input goes to whatever window is under the pointer: one X test at a time.
+    list(APPEND properties LABELS x11 RESOURCE_LOCK x11_display)
+  elseif(T_DBUS)
+    list(APPEND properties LABELS dbus)
   endif()
-  if(T_DBUS)
-    set_property(TEST ${name} APPEND PROPERTY LABELS dbus)
-  endif()
+  gtest_discover_tests(${name}
+    TEST_PREFIX "${name}."
+    DISCOVERY_MODE PRE_TEST
+    DISCOVERY_TIMEOUT 60
+    NO_PRETTY_VALUES
+    PROPERTIES ${properties})
 endfunction()

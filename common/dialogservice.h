@@ -4,8 +4,6 @@
 
 #include <optional>
 
-class QWidget;
-
 // The few modal questions a command may ask. Windows call them through this
 // seam so that tests answer from a script instead of blocking.
 class DialogService {
@@ -24,8 +22,10 @@ public:
     virtual QString saveFileName(const QString& filter, const QString& defaultSuffix,
                                  const QString& proposedPath) = 0;
 
-    // The service windows use; the Qt dialogs unless a test installed another.
+    // The service commands use: what the program (its Qt dialogs) or a test
+    // installed. This library has no widgets, so each program's main()
+    // installs the Qt dialogs.
     static DialogService& current();
-    // Installs a service (not owned); nullptr goes back to the Qt dialogs.
+    // Installs a service (not owned); nullptr removes it again.
     static void install(DialogService* service);
 };

@@ -1,5 +1,6 @@
 #include "analyser/shell/tform1.h"
 #include "analyser/shell/verdrahtung.h"
+#include "common/qtdialogservice.h"
 
 #include <QApplication>
 
@@ -8,6 +9,8 @@ int main(int argc, char** argv) {
     QApplication::setOrganizationName(QStringLiteral("Valdrup"));
     QApplication::setApplicationName(QStringLiteral("Tirelo7"));
     QApplication::setApplicationDisplayName(QStringLiteral("Valdrups Zahlorak Tirelo"));
+    QtDialogService dialogs;
+    DialogService::install(&dialogs);
 
     TForm1 form;
     verdrahten(form);

@@ -1,6 +1,8 @@
 #include "automaton/host/enginesandbox.h"
 #include "automaton/host/tmainform.h"
 #include "automaton/input/systemeingabe.h"
+#include "common/qtclipboard.h"
+#include "common/qtdialogservice.h"
 
 #include <QApplication>
 #include <QWebEngineProfile>
@@ -12,6 +14,10 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Valdrup"));
     QApplication::setApplicationName(QStringLiteral("Pagorex"));
+    QtDialogService dialogs;
+    DialogService::install(&dialogs);
+    QtClipboard clipboard;
+    Clipboard::install(&clipboard);
 
     // Cookies and cache persist between sessions, as in any browser.
     QWebEngineProfile profile(QStringLiteral("Pagorex"));

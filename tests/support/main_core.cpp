@@ -1,9 +1,5 @@
+#include "tests/support/testmain.h"
+
 #include <QCoreApplication>
 
-#include <gtest/gtest.h>
-
-int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}
+int main(int argc, char** argv) { return TestMain::run<QCoreApplication>(argc, argv); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tests/support/fixtures.h"
+#include "tests/support/historyfixtures.h"
 
 #include <QDate>
 

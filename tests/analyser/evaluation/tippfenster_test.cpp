@@ -13,6 +13,7 @@
 #include "common/registrykey.h"
 #include "historie.h"
 #include "tests/support/fixtures.h"
+#include "tests/support/historyfixtures.h"
 #include "tests/support/scripteddialogs.h"
 #include "tests/support/tempenvironment.h"
 

@@ -2,6 +2,7 @@
 #include "common/tdatetime.h"
 #include "tests/support/failingfile.h"
 #include "tests/support/fixtures.h"
+#include "tests/support/historyfixtures.h"
 #include "tests/support/tempenvironment.h"
 
 #include <QFile>

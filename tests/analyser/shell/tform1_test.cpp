@@ -6,6 +6,7 @@
 #include "common/registrykey.h"
 #include "common/tdatetime.h"
 #include "tests/support/fixtures.h"
+#include "tests/support/historyfixtures.h"
 #include "tests/support/scripteddialogs.h"
 #include "tests/support/tempenvironment.h"
 

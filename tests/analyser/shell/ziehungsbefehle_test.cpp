@@ -3,6 +3,7 @@
 #include "analyser/shell/verdrahtung.h"
 #include "analyser/shell/ziehungsbefehle.h"
 #include "tests/support/fixtures.h"
+#include "tests/support/historyfixtures.h"
 #include "tests/support/scripteddialogs.h"
 #include "tests/support/tempenvironment.h"
 

@@ -5,6 +5,7 @@
 #include "analyser/statistics/tauswertungszeitraum.h"
 #include "analyser/statistics/tstatistikergebnis.h"
 #include "tests/support/fixtures.h"
+#include "tests/support/historyfixtures.h"
 #include "tests/support/tempenvironment.h"
 
 #include <QList>

@@ -5,6 +5,7 @@
 #include "analyser/statistics/tdiagramm.h"
 #include "analyser/statistics/tstatistikbefehle.h"
 #include "tests/support/fixtures.h"
+#include "tests/support/historyfixtures.h"
 #include "tests/support/scripteddialogs.h"
 #include "tests/support/tempenvironment.h"
 

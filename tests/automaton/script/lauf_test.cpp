@@ -69,8 +69,10 @@ TEST_P(StartTest, CallersDiffer) {
     EXPECT_FALSE(ansicht.executeEnabled);
     EXPECT_TRUE(interpreter.timerAktiv());
     EXPECT_EQ(zustand.LetzteAktion, clock.now());
-    const QString status = QString::fromUtf8(c.status).arg(path("mein.skript.vks"));
-    EXPECT_EQ(ansicht.statusPanelText, c.status[0] ? status : QStringLiteral("vorher"));
+    const QString status = QString::fromUtf8(c.status);
+    EXPECT_EQ(ansicht.statusPanelText, status.isEmpty()                ? QStringLiteral("vorher")
+                                       : status.contains(QLatin1String("%1")) ? status.arg(path("mein.skript.vks"))
+                                                                             : status);
     EXPECT_EQ(ansicht.caption, QString::fromUtf8(c.caption));
     EXPECT_EQ(interpreter.timerIntervall(), c.firstTick < 0 ? intervalBefore : c.firstTick);
     if (c.newReference) EXPECT_EQ(zustand.Referenzpunkt.x(), TScriptZustand::kReferenzNeu);
