@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QTemporaryDir>
 #include <QVariant>
 
 #include <memory>
@@ -11,6 +12,10 @@ class QSettings;
 // One key of the Windows registry branch of the current user, kept as an INI
 // file in the user's config folder ($XDG_CONFIG_HOME, else ~/.config):
 // "<config>/<organisation>/<application>.ini", a sub-key being a group.
+//
+// The key works on a private copy of the file; sync() checks the complete
+// new content and only then replaces the file in one step, so a full disk
+// or a crash keeps the settings written before.
 //
 // Values keep their registry types: integers (and booleans as 0/1) as
 // integers, strings as strings, binary values as byte arrays. Reading tells
@@ -48,12 +53,19 @@ public:
     void writeBinary(const QString& name, const QByteArray& value);
     void remove(const QString& name);
 
-    // Flushes to disk; false when the file could not be written.
+    // Writes the changes to disk; false when the file could not be written,
+    // which leaves it as it was. Unsynced changes are written when the key
+    // goes out of scope.
     bool sync();
 
 private:
     QVariant raw(const QString& name) const;
+    void setRaw(const QString& name, const QVariant& value);
+    bool writtenCompletely(const QByteArray& bytes) const;
 
+    QString m_fileName;
+    QTemporaryDir m_scratch;
     std::unique_ptr<QSettings> m_settings;
     QString m_group;
+    bool m_changed = false;
 };

@@ -1,7 +1,8 @@
 #include "common/textfile.h"
 
+#include "common/atomicfile.h"
+
 #include <QFile>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 namespace {
@@ -24,8 +25,11 @@ QString decodeCp1252(const QByteArray& bytes) {
     return out;
 }
 
+// The mark has been taken off already: a second one is the text's own.
+constexpr auto kKeepMark = QStringDecoder::Flag::ConvertInitialBom;
+
 QString decodeUtf16(const QByteArray& bytes, bool littleEndian) {
-    QStringDecoder decoder(littleEndian ? QStringConverter::Utf16LE : QStringConverter::Utf16BE);
+    QStringDecoder decoder(littleEndian ? QStringConverter::Utf16LE : QStringConverter::Utf16BE, kKeepMark);
     return decoder(bytes.mid(2));
 }
 
@@ -35,7 +39,7 @@ namespace TextFile {
 
 QString decode(const QByteArray& bytes) {
     if (bytes.startsWith("\xEF\xBB\xBF")) {
-        QStringDecoder utf8(QStringConverter::Utf8);
+        QStringDecoder utf8(QStringConverter::Utf8, kKeepMark);
         return utf8(bytes.mid(3));
     }
     if (bytes.startsWith("\xFF\xFE")) return decodeUtf16(bytes, true);
@@ -84,13 +88,25 @@ IoValue<QStringList> readLines(const QString& path) {
     return IoValue<QStringList>::success(splitLines(text.value));
 }
 
+namespace {
+
+// Files are written without a mark, but a text that itself starts with
+// U+FEFF would lose it to the reader's mark detection: such a file gets a
+// mark of its own in front.
+QByteArray keepLeadingMark(QByteArray bytes) {
+    if (bytes.startsWith("\xEF\xBB\xBF")) bytes.prepend("\xEF\xBB\xBF");
+    return bytes;
+}
+
+}  // namespace
+
 QByteArray encodeLines(const QStringList& lines) {
     QByteArray bytes;
     for (const QString& line : lines) {
         bytes += line.toUtf8();
         bytes += "\r\n";
     }
-    return bytes;
+    return keepLeadingMark(bytes);
 }
 
 IoResult writeText(const QString& path, const QString& text) {
@@ -98,19 +114,11 @@ IoResult writeText(const QString& path, const QString& text) {
     normalised.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     normalised.replace(u'\r', u'\n');
     normalised.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(normalised.toUtf8()) < 0 || !file.commit()) {
-        return IoResult::failure(QStringLiteral("%1: %2").arg(path, file.errorString()));
-    }
-    return IoResult::success();
+    return AtomicFile::write(path, keepLeadingMark(normalised.toUtf8()));
 }
 
 IoResult writeLines(const QString& path, const QStringList& lines) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(encodeLines(lines)) < 0 || !file.commit()) {
-        return IoResult::failure(QStringLiteral("%1: %2").arg(path, file.errorString()));
-    }
-    return IoResult::success();
+    return AtomicFile::write(path, encodeLines(lines));
 }
 
 }  // namespace TextFile

@@ -1,4 +1,6 @@
 #include "common/registrykey.h"
+#include "tests/support/fixtures.h"
+#include "tests/support/fullfilesystem.h"
 #include "tests/support/tempenvironment.h"
 
 #include <QFile>
@@ -34,4 +36,37 @@ TEST(RegistryKey, TellsAWrongTypeFromAnAbsentValue) {
     EXPECT_EQ(key.readString(QStringLiteral("Bin")).state, RegistryKey::State::WrongType);
     EXPECT_EQ(key.readBinary(QStringLiteral("Int")).state, RegistryKey::State::WrongType);
     EXPECT_EQ(key.readInteger(QStringLiteral("Int")).value, 5);
+}
+
+TEST(RegistryKey, AFullDiskKeepsTheStoredSettings) {
+    FullFileSystem disk;
+    if (!disk.mounted()) GTEST_SKIP() << disk.reason().toStdString();
+    TempEnvironment env;  // puts the config folder back afterwards
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(disk.folder()));
+    {
+        RegistryKey key(QStringLiteral("Valdrup"), QStringLiteral("Wevrin"));
+        key.writeString(QStringLiteral("USERAGENT"), QStringLiteral("Mozilla/5.0"));
+        ASSERT_TRUE(key.sync());
+    }
+    const QString file = disk.folder() + QStringLiteral("Valdrup/Wevrin.ini");
+    const QByteArray before = Fixtures::fileBytes(file);
+    ASSERT_FALSE(before.isEmpty());
+    // Room for the first part of the new file only.
+    disk.fill(4096);
+    {
+        RegistryKey key(QStringLiteral("Valdrup"), QStringLiteral("Wevrin"));
+        for (int i = 1; i <= 6; ++i) key.writeString(QStringLiteral("Makro%1Datei").arg(i), QString(1400, u'x'));
+        EXPECT_FALSE(key.sync());
+    }
+    EXPECT_EQ(Fixtures::fileBytes(file), before);
+    const RegistryKey reopened(QStringLiteral("Valdrup"), QStringLiteral("Wevrin"));
+    EXPECT_EQ(reopened.readString(QStringLiteral("USERAGENT")).value, QStringLiteral("Mozilla/5.0"));
+}
+
+TEST(RegistryKey, ChangesAreWrittenWhenTheKeyGoesOutOfScope) {
+    TempEnvironment env;
+    { RegistryKey(QStringLiteral("Valdrup"), QStringLiteral("Tirelo7")).writeInteger(QStringLiteral("Sprache"), 4); }
+    const RegistryKey key(QStringLiteral("Valdrup"), QStringLiteral("Tirelo7"));
+    EXPECT_EQ(key.readInteger(QStringLiteral("Sprache")).value, 4);
+    EXPECT_TRUE(QFile::exists(key.fileName()));
 }

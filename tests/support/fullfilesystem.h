@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+#include <QTemporaryDir>
+
+// A real, tiny file system (tmpfs) mounted for one test, so that a write can
+// meet a full disk for real. Mounting needs root; elsewhere `mounted()` is
+// false and the test skips with `reason()`.
+class FullFileSystem {
+public:
+    explicit FullFileSystem(int kilobytes = 64);
+    ~FullFileSystem();
+    FullFileSystem(const FullFileSystem&) = delete;
+    FullFileSystem& operator=(const FullFileSystem&) = delete;
+
+    bool mounted() const { return m_mounted; }
+    QString reason() const { return m_reason; }
+    // The mounted folder, ending in '/'.
+    QString folder() const;
+    // Takes every free byte but `leaveBytes`, so that a larger write fails
+    // with "No space left on device" after part of it went through.
+    void fill(qint64 leaveBytes = 0);
+
+private:
+    QTemporaryDir m_dir;
+    bool m_mounted = false;
+    QString m_reason;
+};
