@@ -29,6 +29,10 @@ function(zahlorak_add_test name)
     list(APPEND properties LABELS x11 RESOURCE_LOCK x11_display)
   elseif(T_DBUS)
     list(APPEND properties LABELS dbus)
+  elseif(NOT T_GUI)
+    # No window, no engine, no bus: also run under the sanitizers.
+    list(APPEND properties LABELS core)
+    set_property(GLOBAL APPEND PROPERTY ZAHLORAK_CORE_TESTS ${name})
   endif()
   gtest_discover_tests(${name}
     TEST_PREFIX "${name}."

@@ -2,6 +2,7 @@
 
 #include <QtEndian>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -11,7 +12,13 @@ QDate epoch() { return QDate(1899, 12, 30); }
 
 double fromDate(const QDate& date) { return static_cast<double>(epoch().daysTo(date)); }
 
-QDate toDate(double value) { return epoch().addDays(static_cast<qint64>(std::floor(value))); }
+QDate toDate(double value) {
+    // A damaged record may hold any double. Far beyond every real date it
+    // keeps its order but stays a day the calendar can count to.
+    constexpr double kFarthest = 1e9;  // some 2.7 million years
+    const double days = std::isnan(value) ? 0.0 : std::clamp(std::floor(value), -kFarthest, kFarthest);
+    return epoch().addDays(static_cast<qint64>(days));
+}
 
 double fromDateTime(const QDateTime& dateTime) {
     const QTime t = dateTime.time();

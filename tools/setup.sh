@@ -6,6 +6,17 @@ cd "$(dirname "$0")/.."
 
 mode=${1:-run}
 build_dir=${BUILD_DIR:-build}
+sanitize_dir=${SANITIZE_BUILD_DIR:-build-sanitize}
+
+usage() {
+  echo "usage: $0 [run|test]" >&2
+  echo "  run   install what is missing, build, start Tirelo7" >&2
+  echo "  test  install what is missing, build, run every test headless" >&2
+}
+case "$mode" in
+  run|test) ;;
+  *) usage; exit 2 ;;
+esac
 
 packages=(
   cmake g++ make pkg-config
@@ -39,11 +50,16 @@ case "$mode" in
   test)
     # One X display and one session bus for the whole run; most tests use the
     # offscreen platform anyway, the display is for those that need X11.
-    exec xvfb-run -a -s "-screen 0 1600x1200x24" \
+    xvfb-run -a -s "-screen 0 1600x1200x24" \
       dbus-run-session -- ctest --test-dir "$build_dir" --output-on-failure -j "$jobs"
-    ;;
-  *)
-    echo "usage: $0 [run|test]" >&2
-    exit 2
+
+    # The tests that need no window, engine or bus once more, built with the
+    # address and undefined-behaviour sanitizers: any report fails the run.
+    echo "Sanitizer run of the core tests"
+    cmake -S . -B "$sanitize_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZAHLORAK_SANITIZE=ON \
+      -DZAHLORAK_BUILD_BENCH=OFF >/dev/null
+    cmake --build "$sanitize_dir" --target core_tests -j "$jobs"
+    ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
+      ctest --test-dir "$sanitize_dir" -L core --output-on-failure -j "$jobs"
     ;;
 esac

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 TEST(TDateTime, CountsDaysFromTheEpoch) {
     EXPECT_EQ(TDateTime::fromDate(QDate(1899, 12, 30)), 0.0);
     EXPECT_EQ(TDateTime::fromDate(QDate(1900, 1, 1)), 2.0);
@@ -18,4 +20,15 @@ TEST(TDateTime, BytesAreTheLittleEndianDouble) {
     ASSERT_TRUE(TDateTime::fromBytes(b, &back));
     EXPECT_EQ(back, 40685.0);
     EXPECT_FALSE(TDateTime::fromBytes(QByteArray(7, '\0'), &back));
+}
+
+TEST(TDateTime, AHugeDayCountIsAFarDayInItsOrder) {
+    const QDate far = TDateTime::toDate(1e300);
+    ASSERT_TRUE(far.isValid());
+    EXPECT_GT(far, TDateTime::toDate(3e6));
+    const QDate past = TDateTime::toDate(-1e300);
+    ASSERT_TRUE(past.isValid());
+    EXPECT_LT(past, TDateTime::toDate(-3e6));
+    EXPECT_EQ(TDateTime::toDate(std::nan("")), QDate(1899, 12, 30));
+    EXPECT_TRUE(TDateTime::toDateTime(1e300).isValid());
 }

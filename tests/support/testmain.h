@@ -40,8 +40,9 @@ inline bool onlyListing(int argc, char** argv) {
 // display or engine starts for it. A Qt warning anywhere in the run fails it.
 template <typename App>
 int run(int argc, char** argv, bool realDisplay = false) {
+    const bool listing = onlyListing(argc, argv);  // before gtest takes its flags out
     ::testing::InitGoogleTest(&argc, argv);
-    if (onlyListing(argc, argv)) return RUN_ALL_TESTS();
+    if (listing) return RUN_ALL_TESTS();
     setDefaultEnvironment(realDisplay);
 
     QtWarnings::install();
