@@ -16,15 +16,6 @@ QString describe(const QString& path, int error) {
     return QStringLiteral("%1: %2").arg(path, QString::fromLocal8Bit(std::strerror(error)));
 }
 
-// The file that is really written: a link's target, even when that does
-// not exist yet.
-QString realTarget(const QString& path) {
-    const QFileInfo info(path);
-    if (!info.isSymLink()) return path;
-    const QString canonical = info.canonicalFilePath();
-    return canonical.isEmpty() ? info.symLinkTarget() : canonical;
-}
-
 bool writeAll(int fd, const QByteArray& bytes) {
     const char* data = bytes.constData();
     qint64 left = bytes.size();
@@ -58,35 +49,48 @@ void syncFolder(const QByteArray& folder) {
 
 namespace AtomicFile {
 
-IoResult write(const QString& path, const QByteArray& bytes) {
-    const QString target = realTarget(path);
-    const QFileInfo info(target);
-    const QByteArray folder = QFile::encodeName(info.absolutePath());
-    QByteArray temporary = QFile::encodeName(info.absolutePath() + QStringLiteral("/.") + info.fileName() +
-                                             QStringLiteral(".XXXXXX"));
-    const int fd = ::mkstemp(temporary.data());
-    if (fd < 0) return IoResult::failure(describe(path, errno));
+// Even when the link's target does not exist yet.
+QString realTarget(const QString& path) {
+    const QFileInfo info(path);
+    if (!info.isSymLink()) return path;
+    const QString canonical = info.canonicalFilePath();
+    return canonical.isEmpty() ? info.symLinkTarget() : canonical;
+}
 
+int prepareCopy(int fd, const QString& target) {
     struct stat old {};
-    const bool existed = ::stat(QFile::encodeName(target).constData(), &old) == 0;
-    if (existed) {
+    if (::stat(QFile::encodeName(target).constData(), &old) == 0) {
         ::fchmod(fd, old.st_mode & 07777);
         if (::fchown(fd, static_cast<uid_t>(-1), old.st_gid) != 0) {
-            // Only the group's owner may hand a file to it; the mode still holds.
+            // Only a member of the group may hand a file to it; the mode still holds.
         }
     } else {
         ::fchmod(fd, modeForNewFile());
     }
+    return ::fsync(fd) == 0 ? 0 : errno;
+}
 
-    int error = 0;
-    if (!writeAll(fd, bytes) || ::fsync(fd) != 0) error = errno;
+int moveOver(const QString& copy, const QString& target) {
+    if (::rename(QFile::encodeName(copy).constData(), QFile::encodeName(target).constData()) != 0) return errno;
+    syncFolder(QFile::encodeName(QFileInfo(target).absolutePath()));
+    return 0;
+}
+
+IoResult write(const QString& path, const QByteArray& bytes) {
+    const QString target = realTarget(path);
+    const QFileInfo info(target);
+    const QString pattern = info.absolutePath() + QStringLiteral("/.") + info.fileName() + QStringLiteral(".XXXXXX");
+    QByteArray temporary = QFile::encodeName(pattern);
+    const int fd = ::mkstemp(temporary.data());
+    if (fd < 0) return IoResult::failure(describe(path, errno));
+
+    int error = writeAll(fd, bytes) ? prepareCopy(fd, target) : errno;
     if (::close(fd) != 0 && error == 0) error = errno;
-    if (error == 0 && ::rename(temporary.constData(), QFile::encodeName(target).constData()) != 0) error = errno;
+    if (error == 0) error = moveOver(QFile::decodeName(temporary), target);
     if (error != 0) {
         ::unlink(temporary.constData());
         return IoResult::failure(describe(path, error));
     }
-    syncFolder(folder);
     return IoResult::success();
 }
 

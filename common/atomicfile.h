@@ -18,4 +18,14 @@ namespace AtomicFile {
 
 IoResult write(const QString& path, const QByteArray& bytes);
 
+// The steps of write() for a caller that writes its temporary copy itself
+// (the history file, record by record). Each returns 0 or the errno.
+// The file a write to `path` replaces: the target of a link.
+QString realTarget(const QString& path);
+// Gives the open, completely written copy `fd` the permissions and group of
+// `target` (or those of a new file) and syncs it to disk.
+int prepareCopy(int fd, const QString& target);
+// Renames the closed copy over `target` and syncs the folder.
+int moveOver(const QString& copy, const QString& target);
+
 }  // namespace AtomicFile

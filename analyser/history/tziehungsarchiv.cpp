@@ -1,5 +1,6 @@
 #include "analyser/history/tziehungsarchiv.h"
 
+#include "common/atomicfile.h"
 #include "common/tdatetime.h"
 
 #include <QFileInfo>
@@ -29,10 +30,12 @@ bool schreibeSatz(QFile& file, const TZiehung& z, QString* fehler) {
 
 TZiehungsArchiv::TZiehungsArchiv(QString dateiname) : m_dateiname(std::move(dateiname)) {}
 
-QString TZiehungsArchiv::einfuegeKopie() const { return m_dateiname + QLatin1Char('~'); }
+// The copies sit beside the file that is really replaced (the target when
+// the history file is a link), so that the rename never crosses file systems.
+QString TZiehungsArchiv::einfuegeKopie() const { return AtomicFile::realTarget(m_dateiname) + QLatin1Char('~'); }
 
 QString TZiehungsArchiv::entfernKopie() const {
-    return QFileInfo(m_dateiname).absolutePath() + QStringLiteral("/Zahlen.da~");
+    return QFileInfo(AtomicFile::realTarget(m_dateiname)).absolutePath() + QStringLiteral("/Zahlen.da~");
 }
 
 bool TZiehungsArchiv::Vorhanden() const { return QFileInfo::exists(m_dateiname); }
@@ -159,10 +162,16 @@ IoResult TZiehungsArchiv::ueberKopieErsetzen(
     if (!file->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         return IoResult::failure(ioFehler(kopie, file->errorString()));
     }
+    const QString ziel = AtomicFile::realTarget(m_dateiname);
     QString fehler;
     bool ok = schreiben(*file, &fehler);
     if (ok && !file->flush()) {
         fehler = ioFehler(kopie, file->errorString());
+        ok = false;
+    }
+    // On disk before it replaces anything, and shared as the old file was.
+    if (const int grund = ok ? AtomicFile::prepareCopy(file->handle(), ziel) : 0) {
+        fehler = ioFehler(kopie, QString::fromLocal8Bit(std::strerror(grund)));
         ok = false;
     }
     file->close();
@@ -176,11 +185,9 @@ IoResult TZiehungsArchiv::ueberKopieErsetzen(
     }
     // rename(2) replaces the history file in one step, so there is no moment
     // without a complete history file on disk.
-    if (std::rename(QFile::encodeName(kopie).constData(),
-                    QFile::encodeName(m_dateiname).constData()) != 0) {
-        const QString grund = QString::fromLocal8Bit(std::strerror(errno));
+    if (const int grund = AtomicFile::moveOver(kopie, ziel)) {
         QFile::remove(kopie);
-        return IoResult::failure(ioFehler(m_dateiname, grund));
+        return IoResult::failure(ioFehler(m_dateiname, QString::fromLocal8Bit(std::strerror(grund))));
     }
     return IoResult::success();
 }
@@ -215,6 +222,12 @@ IoResult TZiehungsArchiv::Eintragen(const TZiehung& z) {
 
 IoResult TZiehungsArchiv::Entfernen(const QDate& tag) {
     const double datum = TDateTime::fromDate(tag);
+    // Without that draw nothing changes: a rewrite would only put damaged
+    // records back in a cleaned form.
+    bool vorhanden = false;
+    const IoResult gesucht = lesen([&](const TZiehung& satz, int) { return !(vorhanden = satz.Datum == datum); });
+    if (!gesucht) return gesucht;
+    if (!vorhanden) return IoResult::success();
     return ueberKopieErsetzen(entfernKopie(), [&](QFile& kopie, QString* fehler) {
         bool ok = true;
         const IoResult r = lesen([&](const TZiehung& satz, int) {

@@ -6,6 +6,7 @@
 #include "tests/support/tempenvironment.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -162,6 +163,32 @@ TEST_F(ArchivTest, EntfernenRemovesTheDateOnly) {
     ASSERT_TRUE(archiv.Entfernen(kSa1));
     EXPECT_EQ(alleTage(), (QList<QDate>{kAltMi, kMi, kSa2}));
     EXPECT_FALSE(QFile::exists(archiv.entfernKopie()));
+}
+
+TEST_F(ArchivTest, ARewriteKeepsALinkedHistoryAndItsMode) {
+    // A history shared through a link: the link stays, the file it names changes.
+    const QString geteilt = env.path(QStringLiteral("geteilt.dat"));
+    ASSERT_TRUE(QFile::rename(file, geteilt));
+    ASSERT_TRUE(QFile::link(geteilt, file));
+    ASSERT_TRUE(QFile::setPermissions(geteilt, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                   QFileDevice::ReadGroup | QFileDevice::WriteGroup));
+    const auto rechte = QFile::permissions(geteilt);
+    TZiehungsArchiv archiv(file);
+
+    ASSERT_TRUE(archiv.Eintragen(ziehung(QDate(1986, 6, 1), 30)));
+    ASSERT_TRUE(archiv.Entfernen(kSa1));
+    EXPECT_TRUE(QFileInfo(file).isSymLink());
+    EXPECT_EQ(QFile::permissions(geteilt), rechte);
+    EXPECT_EQ(alleTage(), (QList<QDate>{QDate(1986, 6, 1), kMi, kSa2}));  // the old Wednesday goes, as always
+}
+
+TEST_F(ArchivTest, EntfernenOfAnAbsentDateLeavesDamagedRecordsAlone) {
+    // A record whose date is no number: a rewrite would store it as day 0.
+    QByteArray bytes = Fixtures::fileBytes(file);
+    bytes.replace(32, 8, QByteArray::fromHex("000000000000f87f"));
+    Fixtures::writeBytes(file, bytes);
+    ASSERT_TRUE(TZiehungsArchiv(file).Entfernen(QDate(1999, 1, 1)));
+    EXPECT_EQ(Fixtures::fileBytes(file), bytes);
 }
 
 TEST_F(ArchivTest, AFailedWriteLeavesTheHistoryFileWhole) {
