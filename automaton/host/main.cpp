@@ -1,6 +1,7 @@
-#include "automaton/host/enginesandbox.h"
-#include "automaton/host/tmainform.h"
+#include "automaton/host/ui/enginesandbox.h"
+#include "automaton/host/ui/tmainform.h"
 #include "automaton/input/systemeingabe.h"
+#include "common/clock.h"
 #include "common/qtclipboard.h"
 #include "common/qtdialogservice.h"
 
@@ -26,7 +27,7 @@ int main(int argc, char** argv) {
     argumente.removeFirst();
     int ergebnis = 0;
     {
-        TMainForm form(*eingabe, argumente, &profile);
+        TMainForm form(*eingabe, Clock::system(), argumente, &profile);
         form.show();
         ergebnis = app.exec();
     }

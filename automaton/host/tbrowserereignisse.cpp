@@ -1,8 +1,9 @@
 #include "automaton/host/tbrowserereignisse.h"
 
-#include "automaton/script/tbrowseransicht.h"
+#include "automaton/script/tseitenansicht.h"
 #include "automaton/script/tscriptinterpreter.h"
 #include "automaton/script/tscriptzustand.h"
+#include "automaton/script/tstatusansicht.h"
 
 #include <QCoreApplication>
 
@@ -13,8 +14,8 @@ QStringList TBrowserEreignisse::festeSperrliste() {
 }
 
 TBrowserEreignisse::TBrowserEreignisse(TScriptZustand& zustand, TScriptInterpreter& interpreter,
-                                       TBrowserAnsicht& ansicht)
-    : m_zustand(zustand), m_interpreter(interpreter), m_ansicht(ansicht) {}
+                                       TStatusAnsicht& status, TSeitenAnsicht& seite)
+    : m_zustand(zustand), m_interpreter(interpreter), m_status(status), m_seite(seite) {}
 
 bool TBrowserEreignisse::gesperrt(const QString& adresse) const {
     const QString klein = adresse.toLower();
@@ -27,8 +28,8 @@ bool TBrowserEreignisse::gesperrt(const QString& adresse) const {
 }
 
 bool TBrowserEreignisse::vorNavigation(const QString& adresse) {
-    if (m_ansicht.popupsperre() && gesperrt(adresse)) {
-        m_ansicht.setStatusPanel(QStringLiteral("URL geblockt"));
+    if (m_zustand.Popupsperre && gesperrt(adresse)) {
+        m_status.setStatusPanel(QStringLiteral("URL geblockt"));
         return false;
     }
     if (!m_zustand.Bereit) m_interpreter.fortsetzen();
@@ -36,8 +37,8 @@ bool TBrowserEreignisse::vorNavigation(const QString& adresse) {
 }
 
 bool TBrowserEreignisse::neuesFenster() {
-    if (m_ansicht.popupsperre()) {
-        m_ansicht.setStatusPanel(QStringLiteral("Popup wurde geblockt"));
+    if (m_zustand.Popupsperre) {
+        m_status.setStatusPanel(QStringLiteral("Popup wurde geblockt"));
         return false;
     }
     return true;
@@ -49,7 +50,7 @@ void TBrowserEreignisse::dokumentFertig() {
     if (m_zustand.Entwurf) {
         m_zustand.Rahmen.clear();
         if (elementlistenNeu) elementlistenNeu();
-        if (auto dokument = m_ansicht.document()) m_zustand.Domain = dokument->domain();
+        if (auto dokument = m_seite.document()) m_zustand.Domain = dokument->domain();
     }
     m_interpreter.fortsetzen();
     QCoreApplication::processEvents();

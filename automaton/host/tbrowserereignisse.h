@@ -5,8 +5,9 @@
 
 #include <functional>
 
-class TBrowserAnsicht;
 class TScriptInterpreter;
+class TSeitenAnsicht;
+class TStatusAnsicht;
 struct TScriptZustand;
 
 // What the window does on each event of its browser: block addresses and
@@ -18,7 +19,8 @@ public:
     // a setting (sperrEintrag).
     static QStringList festeSperrliste();
 
-    TBrowserEreignisse(TScriptZustand& zustand, TScriptInterpreter& interpreter, TBrowserAnsicht& ansicht);
+    TBrowserEreignisse(TScriptZustand& zustand, TScriptInterpreter& interpreter, TStatusAnsicht& status,
+                       TSeitenAnsicht& seite);
 
     // The ninth fragment of the block list (a part of an advertising server's host name).
     void setSperrEintrag(const QString& fragment) { m_sperrEintrag = fragment; }
@@ -45,6 +47,7 @@ public:
 private:
     TScriptZustand& m_zustand;
     TScriptInterpreter& m_interpreter;
-    TBrowserAnsicht& m_ansicht;
+    TStatusAnsicht& m_status;
+    TSeitenAnsicht& m_seite;
     QString m_sperrEintrag;
 };

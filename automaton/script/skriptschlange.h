@@ -3,18 +3,18 @@
 #include <QString>
 #include <QStringList>
 
-class QTextDocument;
+class PlainTextEditor;
 
 // The queue of a click-script run: the lines of the script editor, line 0
 // being the next instruction. The interpreter never keeps a copy; every
-// operation works on the editor's document, so the user sees (and may edit)
+// operation works on the editor's text, so the user sees (and may edit)
 // exactly what is still to run.
 //
 // Lines count as in a text file: an empty editor holds no line, and a final
 // line break does not start another, empty line.
 class Skriptschlange {
 public:
-    explicit Skriptschlange(QTextDocument* document);
+    explicit Skriptschlange(PlainTextEditor& editor);
 
     int count() const;
     bool isEmpty() const { return count() == 0; }
@@ -26,8 +26,8 @@ public:
     void clear();
     void setLines(const QStringList& lines);
 
-    QTextDocument* document() const { return m_document; }
+    PlainTextEditor& editor() const { return m_editor; }
 
 private:
-    QTextDocument* m_document;
+    PlainTextEditor& m_editor;
 };

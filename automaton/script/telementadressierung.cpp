@@ -2,7 +2,10 @@
 
 #include "automaton/script/textschnitt.h"
 #include "automaton/script/skriptschlange.h"
-#include "automaton/script/tbrowseransicht.h"
+#include "automaton/script/teditoransicht.h"
+#include "automaton/script/tfernmodus.h"
+#include "automaton/script/tseitenansicht.h"
+#include "automaton/script/tstatusansicht.h"
 #include "automaton/script/tickfehler.h"
 #include "automaton/script/tscriptzustand.h"
 #include "automaton/script/zahltext.h"
@@ -31,25 +34,25 @@ void warte(int ms) {
 // Shows the data view for the duration of a call and then restores it.
 class DatenansichtSichtbar {
 public:
-    explicit DatenansichtSichtbar(TBrowserAnsicht& ansicht)
-        : m_ansicht(ansicht), m_vorher(ansicht.isDataViewVisible()) {
-        if (!m_vorher) m_ansicht.setDataViewVisible(true);
+    explicit DatenansichtSichtbar(TEditorAnsicht& editor) : m_editor(editor), m_vorher(editor.isDataViewVisible()) {
+        if (!m_vorher) m_editor.setDataViewVisible(true);
     }
     ~DatenansichtSichtbar() {
-        if (!m_vorher) m_ansicht.setDataViewVisible(false);
+        if (!m_vorher) m_editor.setDataViewVisible(false);
     }
     DatenansichtSichtbar(const DatenansichtSichtbar&) = delete;
     DatenansichtSichtbar& operator=(const DatenansichtSichtbar&) = delete;
 
 private:
-    TBrowserAnsicht& m_ansicht;
+    TEditorAnsicht& m_editor;
     bool m_vorher;
 };
 
 }  // namespace
 
-TElementAdressierung::TElementAdressierung(TScriptZustand& zustand, TBrowserAnsicht& ansicht)
-    : m_zustand(zustand), m_ansicht(ansicht) {}
+TElementAdressierung::TElementAdressierung(TScriptZustand& zustand, TSeitenAnsicht& seite, TFernmodus& fernmodus,
+                                           TEditorAnsicht& editor, TStatusAnsicht& status)
+    : m_zustand(zustand), m_seite(seite), m_fernmodus(fernmodus), m_editor(editor), m_status(status) {}
 
 void TElementAdressierung::befehlFormular(const QString& zeile) {
     const qsizetype doppelpunkt = zeile.indexOf(QLatin1Char(':'));
@@ -60,11 +63,11 @@ void TElementAdressierung::befehlFormular(const QString& zeile) {
         throw TickFehler(QStringLiteral("Formular, Feld und Wert erwartet: ") + zeile);
     }
     ControlSetzen(rest.left(komma1), rest.mid(komma1 + 1, komma2 - komma1 - 1), rest.mid(komma2 + 1));
-    if (!m_laufGueltig || m_laufGueltig()) m_ansicht.skriptschlange().removeLine(0);
+    if (!m_laufGueltig || m_laufGueltig()) m_editor.skriptschlange().removeLine(0);
 }
 
 std::unique_ptr<TDokument> TElementAdressierung::dokumentWaehlen() {
-    std::unique_ptr<TDokument> dokument = m_ansicht.document();
+    std::unique_ptr<TDokument> dokument = m_seite.document();
     if (!dokument) throw TickFehler(QStringLiteral("kein Dokument geladen"));
     const QString& rahmen = m_zustand.Rahmen;
     if (rahmen.isEmpty()) return dokument;
@@ -96,8 +99,8 @@ std::optional<TFormularInfo> TElementAdressierung::formularFinden(TDokument& dok
 }
 
 void TElementAdressierung::ControlSetzen(const QString& form, const QString& feld, const QString& wert) {
-    const DatenansichtSichtbar datenansicht(m_ansicht);
-    if (!m_ansicht.hasDocument()) return;
+    const DatenansichtSichtbar datenansicht(m_editor);
+    if (!m_seite.hasDocument()) return;
     std::unique_ptr<TDokument> dokument = dokumentWaehlen();
 
     if (form != QLatin1String("INDEX")) {
@@ -130,7 +133,7 @@ void TElementAdressierung::ControlSetzen(const QString& form, const QString& fel
     std::optional<TElementInfo> element;
     if (ZahlText::parseInt(feld, &index)) element = dokument->element(index);
     if (!element || !aktion(*dokument, *element, wert, true)) {
-        m_ansicht.setStatusPanel(QStringLiteral("Fehler Script: Index => ") + feld + QStringLiteral(" => ") + wert);
+        m_status.setStatusPanel(QStringLiteral("Fehler Script: Index => ") + feld + QStringLiteral(" => ") + wert);
     }
 }
 
@@ -164,17 +167,17 @@ bool TElementAdressierung::aktion(TDokument& dokument, const TElementInfo& eleme
 void TElementAdressierung::dateiFeld(TDokument& dokument, const TElementInfo& element, const QString& wert,
                                      bool indexAdressierung) {
     dokument.setFocus(element.index);
-    if (indexAdressierung) m_ansicht.cutSelection();
+    if (indexAdressierung) m_seite.cutSelection();
     warte(kDateifeldPauseMs);
     if (QClipboard* zwischenablage = QGuiApplication::clipboard()) zwischenablage->setText(wert);
     warte(kDateifeldPauseMs);
-    m_ansicht.pasteClipboard();
+    m_seite.pasteClipboard();
 }
 
 int TElementAdressierung::SucheIndex(const QString& text) {
-    m_ansicht.setDataViewText(QString());
+    m_editor.setDataViewText(QString());
     std::unique_ptr<TDokument> dokument =
-        m_zustand.Fernsteuerung ? m_ansicht.remoteDocument() : m_ansicht.document();
+        m_zustand.Fernsteuerung ? m_fernmodus.remoteBrowser().document() : m_seite.document();
     if (!dokument) throw TickFehler(QStringLiteral("kein Dokument geladen"));
     const QStringList texte = dokument->elementTexts(TElementText::OuterText);
     for (qsizetype i = 0; i < texte.size(); ++i) {

@@ -7,8 +7,11 @@
 #include <optional>
 #include <utility>
 
-class TBrowserAnsicht;
 class TDokument;
+class TEditorAnsicht;
+class TFernmodus;
+class TSeitenAnsicht;
+class TStatusAnsicht;
 struct TElementInfo;
 struct TFormularInfo;
 struct TScriptZustand;
@@ -25,7 +28,8 @@ struct TScriptZustand;
 // set directly; it is focused and the value is pasted through the clipboard.
 class TElementAdressierung {
 public:
-    TElementAdressierung(TScriptZustand& zustand, TBrowserAnsicht& ansicht);
+    TElementAdressierung(TScriptZustand& zustand, TSeitenAnsicht& seite, TFernmodus& fernmodus, TEditorAnsicht& editor,
+                         TStatusAnsicht& status);
 
     // Whether the run the current line belongs to still goes on (a file
     // input waits for the page while events are processed); the line is
@@ -60,6 +64,9 @@ private:
                    bool indexAdressierung);
 
     TScriptZustand& m_zustand;
-    TBrowserAnsicht& m_ansicht;
+    TSeitenAnsicht& m_seite;
+    TFernmodus& m_fernmodus;
+    TEditorAnsicht& m_editor;
+    TStatusAnsicht& m_status;
     std::function<bool()> m_laufGueltig;
 };

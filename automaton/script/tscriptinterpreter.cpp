@@ -36,14 +36,14 @@ QString ersetzeErstes(const QString& text, const QString& platzhalter, const QSt
 
 }  // namespace
 
-TScriptInterpreter::TScriptInterpreter(TScriptZustand& zustand, TBrowserAnsicht& ansicht,
+TScriptInterpreter::TScriptInterpreter(TScriptZustand& zustand, const TBrowserAnsicht& ansicht,
                                        TEingabe& eingabe, Clock& clock, QObject* parent)
     : QObject(parent),
       m_zustand(zustand),
       m_ansicht(ansicht),
       m_eingabe(eingabe),
       m_clock(clock),
-      m_elementAdressierung(zustand, ansicht),
+      m_elementAdressierung(zustand, ansicht.seite, ansicht.fernmodus, ansicht.editor, ansicht.status),
       m_seitensuche(zustand, ansicht, [this](const QString& name) { emit variableGeaendert(name); }) {
     m_timer.setSingleShot(false);
     setzeIntervall(m_zustand.Tempo);
@@ -63,7 +63,7 @@ QString TScriptInterpreter::testDatei() const {
     return ordner.filePath(kTestDatei);
 }
 
-Skriptschlange& TScriptInterpreter::schlange() { return m_ansicht.skriptschlange(); }
+Skriptschlange& TScriptInterpreter::schlange() { return m_ansicht.editor.skriptschlange(); }
 
 void TScriptInterpreter::entferneKopf() {
     if (laufUnveraendert()) schlange().removeLine(0);
@@ -80,6 +80,12 @@ void TScriptInterpreter::starteTimer(int intervall) {
     m_timer.start();
 }
 
+void TScriptInterpreter::setzeSchalter(bool& schalter, bool an) {
+    if (schalter == an) return;
+    schalter = an;
+    emit schalterGeaendert();
+}
+
 void TScriptInterpreter::testmeldung(const QString& text) {
     if (m_zustand.Testmodus) DialogService::current().showMessage(text);
 }
@@ -93,7 +99,7 @@ bool TScriptInterpreter::starteDatei(const QString& pfad, StartArt art) {
         return false;
     }
     schlange().setLines(zeilen.value);
-    m_ansicht.setScriptEditorVisible(true);
+    m_ansicht.editor.setScriptEditorVisible(true);
     m_zustand.LetzteAktion = m_clock.now();
     if (art == StartArt::Kommandozeile) {
         m_zustand.Referenzpunkt.setX(TScriptZustand::kReferenzNeu);
@@ -103,17 +109,17 @@ bool TScriptInterpreter::starteDatei(const QString& pfad, StartArt art) {
     m_letzteSkriptdatei = pfad;
     ++m_laufNummer;
     m_laeuft = true;
-    m_ansicht.setExecuteEnabled(false);
+    m_ansicht.status.setExecuteEnabled(false);
 
     const QFileInfo datei(pfad);
     if (art == StartArt::DateiLaufen) {
-        m_ansicht.setWindowCaption(datei.completeBaseName() + QStringLiteral(" +++ ") + m_zustand.Domain);
-        m_ansicht.setTestButtonCaption(QStringLiteral("STOPP"));
+        m_ansicht.fenster.setWindowCaption(datei.completeBaseName() + QStringLiteral(" +++ ") + m_zustand.Domain);
+        m_ansicht.status.setTestButtonCaption(QStringLiteral("STOPP"));
         m_timer.start();
     } else {
-        m_ansicht.setStatusPanel(QStringLiteral("Script ") + datei.absoluteFilePath() +
+        m_ansicht.status.setStatusPanel(QStringLiteral("Script ") + datei.absoluteFilePath() +
                                  QStringLiteral(" gestartet"));
-        m_ansicht.setWindowCaption(datei.fileName() + QStringLiteral(" +++ ") + m_zustand.Domain);
+        m_ansicht.fenster.setWindowCaption(datei.fileName() + QStringLiteral(" +++ ") + m_zustand.Domain);
         starteTimer(kErsterTickNachStart);
     }
     return true;
@@ -125,14 +131,14 @@ bool TScriptInterpreter::starteTest() {
         DialogService::current().showMessage(gespeichert.error);
         return false;
     }
-    m_ansicht.setStatusPanel(QStringLiteral("Script nach Test.vks gespeichert"));
-    m_ansicht.setStatusPanel(QStringLiteral("Test gestartet"));
+    m_ansicht.status.setStatusPanel(QStringLiteral("Script nach Test.vks gespeichert"));
+    m_ansicht.status.setStatusPanel(QStringLiteral("Test gestartet"));
     m_zustand.LetzteAktion = m_clock.now();
     m_zustand.Referenzpunkt.setX(TScriptZustand::kReferenzNeu);
     ++m_laufNummer;
     m_laeuft = true;
-    m_ansicht.setExecuteEnabled(false);
-    m_ansicht.setTestButtonCaption(QStringLiteral("STOPP"));
+    m_ansicht.status.setExecuteEnabled(false);
+    m_ansicht.status.setTestButtonCaption(QStringLiteral("STOPP"));
     starteTimer(m_zustand.Tempo);
     return true;
 }
@@ -141,8 +147,8 @@ void TScriptInterpreter::stoppe() {
     m_timer.stop();
     ++m_laufNummer;
     m_laeuft = false;
-    m_ansicht.setTestButtonCaption(QStringLiteral("TEST"));
-    m_ansicht.setExecuteEnabled(true);
+    m_ansicht.status.setTestButtonCaption(QStringLiteral("TEST"));
+    m_ansicht.status.setExecuteEnabled(true);
     const QString datei = testDatei();
     if (QFileInfo::exists(datei)) {
         const auto zeilen = TextFile::readLines(datei);
@@ -185,11 +191,11 @@ void TScriptInterpreter::Tick() {
         weiter = tickSchritte();
     } catch (const std::exception& e) {
         m_letzterFehler = QString::fromStdString(e.what());
-        m_ansicht.setStatusBarError(kFehlerInTimerfunktion);
+        m_ansicht.status.setStatusBarError(kFehlerInTimerfunktion);
         weiter = true;
     } catch (...) {
         m_letzterFehler = QStringLiteral("unbekannter Fehler");
-        m_ansicht.setStatusBarError(kFehlerInTimerfunktion);
+        m_ansicht.status.setStatusBarError(kFehlerInTimerfunktion);
         weiter = true;
     }
 
@@ -200,19 +206,19 @@ void TScriptInterpreter::Tick() {
 bool TScriptInterpreter::tickSchritte() {
     if (m_elementAnfrage) {
         m_elementAnfrage = false;
-        m_ansicht.showElementAtMouse();
+        m_ansicht.fenster.showElementAtMouse();
         return true;
     }
 
     // The user moving the mouse aborts the run.
     const QPoint maus = m_eingabe.cursorPosition();
     if (m_zustand.Referenzpunkt.x() == TScriptZustand::kReferenzNeu) m_zustand.Referenzpunkt = maus;
-    if (maus != m_zustand.Referenzpunkt && m_ansicht.mausabbruch()) {
+    if (maus != m_zustand.Referenzpunkt && m_zustand.Mausabbruch) {
         schlange().clear();
-        m_ansicht.setStatusPanel(QStringLiteral("Abbruch durch Benutzer"));
+        m_ansicht.status.setStatusPanel(QStringLiteral("Abbruch durch Benutzer"));
     }
 
-    m_ansicht.setTestButtonCaption(QStringLiteral("STOPP"));
+    m_ansicht.status.setTestButtonCaption(QStringLiteral("STOPP"));
 
     if (schlange().isEmpty()) {
         Laufende();
@@ -230,11 +236,11 @@ bool TScriptInterpreter::tickSchritte() {
         return !m_zustand.Bereit;
     }
 
-    if (!m_ansicht.hasDocument()) {
-        m_ansicht.setStatusPanel(
+    if (!m_ansicht.seite.hasDocument()) {
+        m_ansicht.status.setStatusPanel(
             QStringLiteral("Laden Sie zuerst ein Seite oder verwenden Sie ein anderes Script"));
     } else {
-        if (auto dokument = m_ansicht.document()) m_zustand.Domain = dokument->domain();
+        if (auto dokument = m_ansicht.seite.document()) m_zustand.Domain = dokument->domain();
         if (versuche(m_gruppeD, zeile)) return true;
     }
 
@@ -247,10 +253,10 @@ bool TScriptInterpreter::tickSchritte() {
 void TScriptInterpreter::Laufende() {
     m_timer.stop();
     m_laeuft = false;
-    m_ansicht.setExecuteEnabled(true);
-    m_ansicht.setTestButtonCaption(QStringLiteral("TEST"));
-    m_ansicht.setWindowCaption(m_zustand.Domain);
-    if (m_zustand.AmEndeBeenden) m_ansicht.closeProgram();
+    m_ansicht.status.setExecuteEnabled(true);
+    m_ansicht.status.setTestButtonCaption(QStringLiteral("TEST"));
+    m_ansicht.fenster.setWindowCaption(m_zustand.Domain);
+    if (m_zustand.AmEndeBeenden) m_ansicht.fenster.closeProgram();
 }
 
 bool TScriptInterpreter::versuche(const std::vector<Regel>& gruppe, const QString& zeile) {
@@ -312,11 +318,11 @@ QString TScriptInterpreter::platzhalterErsetzen(QString zeile) {
         return m_zustand.Abfrageergebnis;
     });
 
-    const QSize ansicht = m_ansicht.viewSize();
+    const QSize ansicht = m_ansicht.seite.viewSize();
     zeile = ersetzeErstes(zeile, QStringLiteral("[BrowserHeight]"), QString::number(ansicht.height()));
     zeile = ersetzeErstes(zeile, QStringLiteral("[BrowserWidth]"), QString::number(ansicht.width()));
-    zeile = ersetzeErstes(zeile, QStringLiteral("[ScriptWidth]"), QString::number(m_ansicht.scriptPanelWidth()));
-    zeile = ersetzeErstes(zeile, QStringLiteral("[ElementWidth]"), QString::number(m_ansicht.elementPanelWidth()));
+    zeile = ersetzeErstes(zeile, QStringLiteral("[ScriptWidth]"), QString::number(m_ansicht.status.scriptPanelWidth()));
+    zeile = ersetzeErstes(zeile, QStringLiteral("[ElementWidth]"), QString::number(m_ansicht.status.elementPanelWidth()));
     return zeile;
 }
 
@@ -332,16 +338,16 @@ void TScriptInterpreter::baueRegeln() {
         };
     };
     TScriptZustand& z = m_zustand;
-    TBrowserAnsicht& a = m_ansicht;
+    const TBrowserAnsicht& a = m_ansicht;
 
     m_gruppeA = {
         {QStringLiteral("//"), V::BeginntMit, [this](const QString&) { entferneKopf(); }},
         {QStringLiteral("WARTEZEIT:"), V::Enthaelt, [this](const QString& zeile) { wartezeit(zeile); }},
-        {QStringLiteral("KEINABBRUCH"), V::GanzeZeile, schalter([&a] { a.setMausabbruch(false); })},
-        {QStringLiteral("MAUSABBRUCH"), V::GanzeZeile, schalter([&a] { a.setMausabbruch(true); })},
+        {QStringLiteral("KEINABBRUCH"), V::GanzeZeile, schalter([this] { setzeSchalter(m_zustand.Mausabbruch, false); })},
+        {QStringLiteral("MAUSABBRUCH"), V::GanzeZeile, schalter([this] { setzeSchalter(m_zustand.Mausabbruch, true); })},
         {QStringLiteral("WA_MINIMIZE"), V::GanzeZeile, schalter([&a, &z] {
-             a.minimizeApplication();
-             if (z.Fernsteuerung) a.minimizeRemoteWindow();
+             a.fenster.minimizeApplication();
+             if (z.Fernsteuerung) a.fernmodus.minimizeRemoteWindow();
          })},
         {QStringLiteral("READYON"), V::GanzeZeile, schalter([&z] { z.Bereit = true; })},
         {QStringLiteral("READYOFF"), V::GanzeZeile, schalter([&z] { z.Bereit = false; })},
@@ -353,16 +359,16 @@ void TScriptInterpreter::baueRegeln() {
         {QStringLiteral("INFRONTOFF"), V::GanzeZeile, schalter([&z] { z.Vordergrund = false; })},
         {QStringLiteral("TESTON"), V::GanzeZeile, schalter([&z] { z.Testmodus = true; })},
         {QStringLiteral("TESTOFF"), V::GanzeZeile, schalter([&z] { z.Testmodus = false; })},
-        {QStringLiteral("MEMOON"), V::Enthaelt, schalter([&a] { a.setScriptEditorVisible(true); })},
+        {QStringLiteral("MEMOON"), V::Enthaelt, schalter([&a] { a.editor.setScriptEditorVisible(true); })},
         {QStringLiteral("REMOTEMODEON"), V::Enthaelt, [this](const QString&) { remoteModeAn(); }},
         {QStringLiteral("REMOTEMODEOFF"), V::Enthaelt, [this](const QString&) { remoteModeAus(); }},
-        {QStringLiteral("MEMOOFF"), V::Enthaelt, schalter([&a] { a.setScriptEditorVisible(false); })},
-        {QStringLiteral("MEMO2ON"), V::Enthaelt, schalter([&a] { a.setDataViewVisible(true); })},
-        {QStringLiteral("POPUPON"), V::Enthaelt, schalter([&a] { a.setPopupsperre(true); })},
-        {QStringLiteral("POPUPOFF"), V::Enthaelt, schalter([&a] { a.setPopupsperre(false); })},
-        {QStringLiteral("MEMO2OFF"), V::Enthaelt, schalter([&a] { a.setDataViewVisible(false); })},
-        {QStringLiteral("RIGHTBUTTONON"), V::Enthaelt, schalter([&a] { a.setRechteTaste(true); })},
-        {QStringLiteral("RIGHTBUTTONOFF"), V::Enthaelt, schalter([&a] { a.setRechteTaste(false); })},
+        {QStringLiteral("MEMOOFF"), V::Enthaelt, schalter([&a] { a.editor.setScriptEditorVisible(false); })},
+        {QStringLiteral("MEMO2ON"), V::Enthaelt, schalter([&a] { a.editor.setDataViewVisible(true); })},
+        {QStringLiteral("POPUPON"), V::Enthaelt, schalter([this] { setzeSchalter(m_zustand.Popupsperre, true); })},
+        {QStringLiteral("POPUPOFF"), V::Enthaelt, schalter([this] { setzeSchalter(m_zustand.Popupsperre, false); })},
+        {QStringLiteral("MEMO2OFF"), V::Enthaelt, schalter([&a] { a.editor.setDataViewVisible(false); })},
+        {QStringLiteral("RIGHTBUTTONON"), V::Enthaelt, schalter([this] { setzeSchalter(m_zustand.RechteTaste, true); })},
+        {QStringLiteral("RIGHTBUTTONOFF"), V::Enthaelt, schalter([this] { setzeSchalter(m_zustand.RechteTaste, false); })},
     };
 
     TSeitensuche& s = m_seitensuche;
@@ -419,22 +425,22 @@ void TScriptInterpreter::wartezeit(const QString& zeile) {
 
 void TScriptInterpreter::praesentation(bool an) {
     const int breite = an ? 5 : 200;
-    m_ansicht.setScriptPanelWidth(breite);
-    m_ansicht.setElementPanelWidth(breite);
-    if (an) m_ansicht.setBottomBarCollapsed(true);
-    else if (m_ansicht.isBottomBarCollapsed()) m_ansicht.setBottomBarCollapsed(false);
-    m_ansicht.setMausabbruch(false);
+    m_ansicht.status.setScriptPanelWidth(breite);
+    m_ansicht.status.setElementPanelWidth(breite);
+    if (an) m_ansicht.status.setBottomBarCollapsed(true);
+    else if (m_ansicht.status.isBottomBarCollapsed()) m_ansicht.status.setBottomBarCollapsed(false);
+    setzeSchalter(m_zustand.Mausabbruch, false);
 }
 
 void TScriptInterpreter::remoteModeAn() {
     entferneKopf();
     if (!m_zustand.Bereit) m_timer.stop();
-    m_zustand.Fernsteuerung = m_ansicht.startRemoteMode();
+    m_zustand.Fernsteuerung = m_ansicht.fernmodus.startRemoteMode();
 }
 
 void TScriptInterpreter::remoteModeAus() {
     if (m_zustand.Fernsteuerung) {
-        m_ansicht.endRemoteMode();
+        m_ansicht.fernmodus.endRemoteMode();
         m_zustand.Fernsteuerung = false;
     }
     entferneKopf();
@@ -446,22 +452,22 @@ void TScriptInterpreter::scrollen(const QString& zeile, bool horizontal) {
     const int wert = ZahlText::requireInt(nachErstem(zeile, QLatin1Char(':'))) - 1;
     bool ok = false;
     if (m_zustand.Fernsteuerung) {
-        if (auto dokument = m_ansicht.remoteDocument()) {
+        if (auto dokument = m_ansicht.fernmodus.remoteBrowser().document()) {
             const QString code = horizontal ? QStringLiteral("scrollBy(%1,0)").arg(wert)
                                             : QStringLiteral("scrollBy(0,%1)").arg(wert);
             ok = dokument->execScript(code, QStringLiteral("JavaScript"));
         }
-    } else if (auto dokument = m_ansicht.document()) {
+    } else if (auto dokument = m_ansicht.seite.document()) {
         ok = horizontal ? dokument->scrollBy(wert, 0) : dokument->scrollBy(0, wert);
     }
-    if (!ok) m_ansicht.setStatusBarError(QStringLiteral("Fehler beim scrollen"));
+    if (!ok) m_ansicht.status.setStatusBarError(QStringLiteral("Fehler beim scrollen"));
     entferneKopf();
 }
 
 void TScriptInterpreter::panelBreite(const QString& zeile, bool skriptPanel) {
     const int breite = ZahlText::requireInt(nachErstem(zeile, QLatin1Char('=')));
-    if (skriptPanel) m_ansicht.setScriptPanelWidth(breite);
-    else m_ansicht.setElementPanelWidth(breite);
+    if (skriptPanel) m_ansicht.status.setScriptPanelWidth(breite);
+    else m_ansicht.status.setElementPanelWidth(breite);
     entferneKopf();
 }
 
@@ -486,9 +492,9 @@ void TScriptInterpreter::meldung(const QString& zeile) {
         if (datei.isFile()) {
             const auto inhalt = TextFile::readText(datei.filePath());
             if (!inhalt) throw TickFehler(inhalt.error);
-            m_ansicht.showMessageWindow(inhalt.value);
+            m_ansicht.fenster.showMessageWindow(inhalt.value);
         } else {
-            m_ansicht.showMessageWindow(text);
+            m_ansicht.fenster.showMessageWindow(text);
         }
     }
     entferneKopf();
@@ -504,9 +510,9 @@ void TScriptInterpreter::saveDaten(const QString& zeile) {
     const QString datei = zeile.mid(10);
     const IoResult ergebnis = TextFile::writeLines(
         datei, {m_zustand.TEXT1, zahlText(m_zustand.ZAHL1), m_zustand.TEXT2, zahlText(m_zustand.ZAHL2)});
-    m_ansicht.setDataViewText(QString());
+    m_ansicht.editor.setDataViewText(QString());
     if (!ergebnis) throw TickFehler(ergebnis.error);
-    m_ansicht.setStatusLabel(QStringLiteral("Daten gespeichert :") + datei);
+    m_ansicht.status.setStatusLabel(QStringLiteral("Daten gespeichert :") + datei);
     entferneKopf();
 }
 
@@ -525,15 +531,15 @@ void TScriptInterpreter::saveDatenZeile(const QString& zeile, bool anhaengen) {
     }
     zeilen.append(text);
     const IoResult ergebnis = TextFile::writeLines(datei, zeilen);
-    m_ansicht.setDataViewText(QString());
+    m_ansicht.editor.setDataViewText(QString());
     if (!ergebnis) throw TickFehler(ergebnis.error);
-    m_ansicht.setStatusLabel(QStringLiteral("Daten gespeichert :") + datei);
+    m_ansicht.status.setStatusLabel(QStringLiteral("Daten gespeichert :") + datei);
     entferneKopf();
 }
 
 void TScriptInterpreter::beenden() {
     entferneKopf();
-    m_ansicht.closeProgram();
+    m_ansicht.fenster.closeProgram();
 }
 
 // --- group C -----------------------------------------------------------------
@@ -542,7 +548,7 @@ void TScriptInterpreter::navigation(const QString& zeile) {
     entferneKopf();
     QString adresse = zeile;
     adresse.replace(QStringLiteral("&amp;"), QStringLiteral("&"));
-    m_ansicht.navigate(adresse);
+    m_ansicht.seite.navigate(adresse);
 }
 
 // --- group D -----------------------------------------------------------------
@@ -554,7 +560,7 @@ void TScriptInterpreter::execFunc(const QString& zeile) {
     const QString code = komma < 0 ? rest : rest.left(komma);
     const QString sprache = komma < 0 ? QString() : rest.mid(komma + 1);
     testmeldung(QStringLiteral("EXECFUNC:") + code + QStringLiteral("=>") + sprache);
-    auto dokument = m_ansicht.document();
+    auto dokument = m_ansicht.seite.document();
     if (!dokument || !dokument->execScript(code, sprache)) {
         throw TickFehler(QStringLiteral("Scriptfehler: ") + code);
     }
@@ -579,8 +585,8 @@ void TScriptInterpreter::eingabe(const QString& zeile) {
 void TScriptInterpreter::einfuegen(const QString& zeile) {
     const QString text = nachErstem(zeile, QLatin1Char(':'));
     if (QClipboard* zwischenablage = QGuiApplication::clipboard()) zwischenablage->setText(text);
-    if (m_zustand.Fernsteuerung) m_ansicht.pasteIntoRemoteWindow();
-    else m_ansicht.pasteClipboard();
+    if (m_zustand.Fernsteuerung) m_ansicht.fernmodus.remoteBrowser().pasteClipboard();
+    else m_ansicht.seite.pasteClipboard();
     entferneKopf();
 }
 
@@ -619,14 +625,14 @@ void TScriptInterpreter::klickzeile(const QString& zeile) {
     m_zustand.LetzteAktion = jetzt;
     if (x >= 0) {
         if (m_zustand.Vordergrund) {
-            m_ansicht.restoreAndRaiseApplication();
-            if (m_zustand.Fernsteuerung) m_ansicht.placeRemoteWindow();
+            m_ansicht.fenster.restoreAndRaiseApplication();
+            if (m_zustand.Fernsteuerung) m_ansicht.fernmodus.placeRemoteWindow();
         }
         const int y = m_seitensuche.Berechnen(ausdruckY).toInt();
         const QPoint punkt(x, y);
         m_eingabe.moveCursor(punkt);
         m_zustand.Referenzpunkt = punkt;
-        const bool rechts = m_ansicht.rechteTaste();
+        const bool rechts = m_zustand.RechteTaste;
         m_eingabe.mouseButton(rechts, true);
         QCoreApplication::processEvents();
         m_eingabe.mouseButton(rechts, false);

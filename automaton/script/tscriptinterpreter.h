@@ -1,5 +1,6 @@
 #pragma once
 
+#include "automaton/script/tbrowseransicht.h"
 #include "automaton/script/telementadressierung.h"
 #include "automaton/script/tseitensuche.h"
 
@@ -12,14 +13,14 @@
 
 class Clock;
 class Skriptschlange;
-class TBrowserAnsicht;
 class TEingabe;
 struct TScriptZustand;
 
 // The click-script interpreter. Timer driven: every tick looks at the first
 // line of the script editor (the `Skriptschlange`), carries it out or waits,
 // and removes the line when it is done. It reaches the window and the page
-// only through TBrowserAnsicht and the input devices only through TEingabe.
+// only through the ports of TBrowserAnsicht and the input devices only
+// through TEingabe.
 class TScriptInterpreter : public QObject {
     Q_OBJECT
 
@@ -34,7 +35,7 @@ public:
 
     static constexpr int kErsterTickNachStart = 1000;  // ms
 
-    TScriptInterpreter(TScriptZustand& zustand, TBrowserAnsicht& ansicht, TEingabe& eingabe,
+    TScriptInterpreter(TScriptZustand& zustand, const TBrowserAnsicht& ansicht, TEingabe& eingabe,
                        Clock& clock, QObject* parent = nullptr);
     ~TScriptInterpreter() override;
 
@@ -84,7 +85,7 @@ public:
 
     // --- for the commands
     TScriptZustand& zustand() { return m_zustand; }
-    TBrowserAnsicht& ansicht() { return m_ansicht; }
+    const TBrowserAnsicht& ansicht() const { return m_ansicht; }
     Skriptschlange& schlange();
     // Removes line 0 of the queue: the current line is done. Does nothing
     // when the run was stopped or restarted while the line's command waited
@@ -105,6 +106,8 @@ public:
 signals:
     // A script changed "TEXT1", "TEXT2", "ZAHL1" or "ZAHL2".
     void variableGeaendert(const QString& name);
+    // A script switched Mausabbruch, Popupsperre or RechteTaste.
+    void schalterGeaendert();
 
 private:
     enum class Vergleich { BeginntMit, Enthaelt, GanzeZeile, EnthaeltGross };
@@ -121,6 +124,7 @@ private:
     bool istNavigation(const QString& zeile) const;
     QString platzhalterErsetzen(QString zeile);
 
+    void setzeSchalter(bool& schalter, bool an);
     void setzeIntervall(int intervall);
     void starteTimer(int intervall);
 
@@ -150,7 +154,7 @@ private:
     void klickzeile(const QString& zeile);
 
     TScriptZustand& m_zustand;
-    TBrowserAnsicht& m_ansicht;
+    TBrowserAnsicht m_ansicht;
     TEingabe& m_eingabe;
     Clock& m_clock;
     TElementAdressierung m_elementAdressierung;

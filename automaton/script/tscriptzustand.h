@@ -31,4 +31,10 @@ struct TScriptZustand {
     bool AmEndeBeenden = false;  // close the program when the queue runs empty
     QString Abfrageergebnis;     // text of the last INNERTEXT / OUTERTEXT query
     int NetVersion = 5;
+
+    // Switches of the main window that scripts also set; the window shows
+    // them on its toggle buttons.
+    bool Mausabbruch = true;     // moving the mouse aborts the run
+    bool Popupsperre = false;    // block popups and the addresses of the block list
+    bool RechteTaste = false;    // click lines click with the right button
 };

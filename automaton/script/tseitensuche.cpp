@@ -59,7 +59,7 @@ bool erfuellt(const Vergleich& v, const QString& op) {
 
 }  // namespace
 
-TSeitensuche::TSeitensuche(TScriptZustand& zustand, TBrowserAnsicht& ansicht,
+TSeitensuche::TSeitensuche(TScriptZustand& zustand, const TBrowserAnsicht& ansicht,
                            Melder variableGeaendert)
     : m_zustand(zustand), m_ansicht(ansicht), m_variableGeaendert(std::move(variableGeaendert)) {}
 
@@ -74,7 +74,7 @@ QString TSeitensuche::statusZahlen(const TScriptZustand& z) {
 }
 
 void TSeitensuche::entferne(int zeile) {
-    if (laufGueltig()) m_ansicht.skriptschlange().removeLine(zeile);
+    if (laufGueltig()) m_ansicht.editor.skriptschlange().removeLine(zeile);
 }
 
 void TSeitensuche::testmeldung(const QString& text) {
@@ -84,19 +84,19 @@ void TSeitensuche::testmeldung(const QString& text) {
 void TSeitensuche::titelSetzen() {
     const QString datei = m_skriptdatei ? m_skriptdatei() : QString();
     if (datei.isEmpty()) return;
-    m_ansicht.setWindowCaption(QFileInfo(datei).fileName());
-    m_ansicht.setApplicationTitle(QStringLiteral("pagorex"));
+    m_ansicht.fenster.setWindowCaption(QFileInfo(datei).fileName());
+    m_ansicht.fenster.setApplicationTitle(QStringLiteral("pagorex"));
 }
 
 void TSeitensuche::texteGeaendert(int nummer, bool beide) {
-    m_ansicht.setStatusLabel(statusTexte(m_zustand));
+    m_ansicht.status.setStatusLabel(statusTexte(m_zustand));
     if (!m_variableGeaendert) return;
     if (beide || nummer == 1) m_variableGeaendert(QStringLiteral("TEXT1"));
     if (beide || nummer == 2) m_variableGeaendert(QStringLiteral("TEXT2"));
 }
 
 void TSeitensuche::zahlenGeaendert(int nummer, bool beide) {
-    m_ansicht.setStatusLabel(statusZahlen(m_zustand));
+    m_ansicht.status.setStatusLabel(statusZahlen(m_zustand));
     if (!m_variableGeaendert) return;
     if (beide || nummer == 1) m_variableGeaendert(QStringLiteral("ZAHL1"));
     if (beide || nummer == 2) m_variableGeaendert(QStringLiteral("ZAHL2"));
@@ -190,8 +190,8 @@ void TSeitensuche::bedingung(const QString& zeile, bool texte) {
 
 std::optional<QString> TSeitensuche::leseMarkup(bool eingebettet) {
     std::unique_ptr<TDokument> dokument = (!eingebettet && m_zustand.Fernsteuerung)
-                                              ? m_ansicht.remoteDocument()
-                                              : m_ansicht.document();
+                                              ? m_ansicht.fernmodus.remoteBrowser().document()
+                                              : m_ansicht.seite.document();
     if (!dokument) return std::nullopt;
     return dokument->bodyHtml();
 }
@@ -202,10 +202,10 @@ void TSeitensuche::suche(const QString& zeile) {
     const std::optional<QString> markup = leseMarkup(true);
     if (!markup) return;  // no document: both lines stay
     if (finde(*markup, text) >= 0) {
-        m_ansicht.setStatusLabel(QStringLiteral("Fehler ") + text + QStringLiteral(" gefunden"));
+        m_ansicht.status.setStatusLabel(QStringLiteral("Fehler ") + text + QStringLiteral(" gefunden"));
         entferne(1);
     } else {
-        m_ansicht.setStatusLabel(QStringLiteral("Fehler ") + text + QStringLiteral(" nicht gefunden"));
+        m_ansicht.status.setStatusLabel(QStringLiteral("Fehler ") + text + QStringLiteral(" nicht gefunden"));
         entferne(0);
     }
 }
@@ -215,7 +215,7 @@ void TSeitensuche::sucheZahl(const QString& zeile, int nummer) { sucheWert(zeile
 void TSeitensuche::sucheText(const QString& zeile, int nummer) { sucheWert(zeile, nummer, false); }
 
 void TSeitensuche::sucheWert(const QString& zeile, int nummer, bool zahl) {
-    Skriptschlange& schlange = m_ansicht.skriptschlange();
+    Skriptschlange& schlange = m_ansicht.editor.skriptschlange();
     const QString suchtext = zeile.mid(11);
     const std::optional<QString> markup = leseMarkup(false);
     if (!markup) return;  // no document: the line is tried again
@@ -224,7 +224,7 @@ void TSeitensuche::sucheWert(const QString& zeile, int nummer, bool zahl) {
     if (fund < 0) {
         const QString meldung = QLatin1Char('"') + suchtext + QStringLiteral("\" wurde nicht gefunden");
         testmeldung(meldung);
-        m_ansicht.setStatusLabel(meldung);
+        m_ansicht.status.setStatusLabel(meldung);
         for (int i = 0; i < 3; ++i) entferneKopf();
         return;
     }
@@ -286,7 +286,7 @@ void TSeitensuche::sucheWert(const QString& zeile, int nummer, bool zahl) {
             (nummer == 1 ? m_zustand.ZAHL1 : m_zustand.ZAHL2) = wert;
             zahlenGeaendert(nummer, true);
         } else {
-            m_ansicht.setStatusLabel(QStringLiteral("Fehler beim Umwandeln in Zahl: ") + text);
+            m_ansicht.status.setStatusLabel(QStringLiteral("Fehler beim Umwandeln in Zahl: ") + text);
         }
     } else {
         (nummer == 1 ? m_zustand.TEXT1 : m_zustand.TEXT2) = schnipsel;

@@ -1,12 +1,13 @@
 #pragma once
 
+#include "automaton/script/tbrowseransicht.h"
+
 #include <QString>
 
 #include <functional>
 #include <optional>
 #include <utility>
 
-class TBrowserAnsicht;
 class TDokument;
 struct TScriptZustand;
 
@@ -31,7 +32,7 @@ public:
     // Told the name ("TEXT1", "ZAHL2", ...) of every variable a command changed.
     using Melder = std::function<void(const QString& variable)>;
 
-    TSeitensuche(TScriptZustand& zustand, TBrowserAnsicht& ansicht, Melder variableGeaendert);
+    TSeitensuche(TScriptZustand& zustand, const TBrowserAnsicht& ansicht, Melder variableGeaendert);
 
     // Where the name of the last script file comes from (what the script
     // file dialog holds); "SETTEXT1=" and the text readers show it in the
@@ -79,7 +80,7 @@ private:
     void titelSetzen();
 
     TScriptZustand& m_zustand;
-    TBrowserAnsicht& m_ansicht;
+    TBrowserAnsicht m_ansicht;
     Melder m_variableGeaendert;
     std::function<QString()> m_skriptdatei;
     std::function<bool()> m_laufGueltig;

@@ -1,9 +1,10 @@
 // The main window on the real browser engine with pages from a loopback
 // web server: the page document, navigation pauses, popup and address
 // blocking, runs from the command line, settings and the address list.
-#include "automaton/host/seitenbruecke.h"
-#include "automaton/host/tbrowserseite.h"
-#include "automaton/host/tuntereleiste.h"
+#include "automaton/host/tpagorexkern.h"
+#include "automaton/host/ui/seitenbruecke.h"
+#include "automaton/host/ui/tbrowserseite.h"
+#include "automaton/host/ui/tuntereleiste.h"
 #include "automaton/input/qteventeingabe.h"
 #include "automaton/script/tscriptinterpreter.h"
 #include "common/registrykey.h"
@@ -222,21 +223,21 @@ INSTANTIATE_TEST_SUITE_P(Schalter, BereitTest,
 TEST_F(BrowserTest, BlockedAddressIsNotLoadedWithPopupsperre) {
     start();
     laden(server.url(QStringLiteral("start.html")));
-    form->setPopupsperre(true);
+    form->kern().setPopupsperre(true);
     form->navigate(server.url(QStringLiteral("banner.html")));
     ASSERT_TRUE(warteBis([this] { return form->statusPanel() == QLatin1String("URL geblockt"); }));
     // Give a wrongly accepted load the time to show up.
     laden(server.url(QStringLiteral("ziel.html")));
     EXPECT_FALSE(verlauf().contains(server.url(QStringLiteral("banner.html"))));
 
-    form->setPopupsperre(false);
+    form->kern().setPopupsperre(false);
     laden(server.url(QStringLiteral("banner.html")));
 }
 
 TEST_F(BrowserTest, BlockedNavigationInARunWithReadyOn) {
     start();
     laden(server.url(QStringLiteral("start.html")));
-    form->setPopupsperre(true);
+    form->kern().setPopupsperre(true);
     const QString daten = env.path(QStringLiteral("danach.txt"));
     form->skriptschlange().setLines({QStringLiteral("READYON"), server.url(QStringLiteral("banner.html")),
                                      QStringLiteral("SAVEDATENZEILE:") + daten + QStringLiteral(";weiter")});
@@ -250,12 +251,12 @@ TEST_F(BrowserTest, BlockedNavigationInARunWithReadyOn) {
 TEST_F(BrowserTest, PopupIsBlockedWithPopupsperreAndElseLoadsInTheWindow) {
     start();
     laden(server.url(QStringLiteral("formular.html")));
-    form->setPopupsperre(true);
+    form->kern().setPopupsperre(true);
     ASSERT_TRUE(form->document()->execScript(QStringLiteral("window.open('ziel.html')"), QStringLiteral("javascript")));
     ASSERT_TRUE(warteBis([this] { return form->statusPanel() == QLatin1String("Popup wurde geblockt"); }));
     EXPECT_EQ(seitenUrl(), server.url(QStringLiteral("formular.html")));
 
-    form->setPopupsperre(false);
+    form->kern().setPopupsperre(false);
     ASSERT_TRUE(form->document()->execScript(QStringLiteral("window.open('ziel.html')"), QStringLiteral("javascript")));
     ASSERT_TRUE(warteBis([this] { return seitenUrl() == server.url(QStringLiteral("ziel.html")); }));
 }
@@ -301,14 +302,17 @@ TEST_F(BrowserTest, NoArgumentsOpenTheStartPageAndTheTogglesStartAsDesigned) {
     start();
     ASSERT_TRUE(warteBis([this] { return seitenUrl() == server.url(QStringLiteral("start.html")); }));
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Pagorex"));
-    EXPECT_TRUE(form->mausabbruch());
-    EXPECT_FALSE(form->popupsperre());
-    EXPECT_FALSE(form->rechteTaste());
+    EXPECT_TRUE(form->kern().mausabbruch());
+    EXPECT_FALSE(form->kern().popupsperre());
+    EXPECT_FALSE(form->kern().rechteTaste());
     EXPECT_EQ(form->zustand().NetVersion, 5);
     TUntereLeiste* leiste = form->untereLeiste();
+    EXPECT_TRUE(leiste->mausabbruch->isChecked());
+    EXPECT_FALSE(leiste->popupsperre->isChecked());
+    EXPECT_FALSE(leiste->rechteTaste->isChecked());
     EXPECT_EQ(leiste->mausabbruch->toolTip(), QStringLiteral("Abbruch beim Benutzen der Maus / Break on Mouse Button move"));
     leiste->mausabbruch->click();
-    EXPECT_FALSE(form->mausabbruch());
+    EXPECT_FALSE(form->kern().mausabbruch());
     EXPECT_EQ(leiste->mausabbruch->toolTip(),
               QStringLiteral("kein Abbruch beim Benutzen der Maus / NO Break on Mouse Button move"));
     EXPECT_EQ(form->scriptPanelWidth(), 185);
@@ -396,7 +400,7 @@ TEST_F(BrowserTest, PresentationLayoutNarrowsThePanelsAndCollapsesTheBar) {
     EXPECT_EQ(form->elementPanelWidth(), 5);
     EXPECT_TRUE(form->isBottomBarCollapsed());
     EXPECT_EQ(form->untereLeiste()->height(), 5);
-    EXPECT_FALSE(form->mausabbruch());
+    EXPECT_FALSE(form->kern().mausabbruch());
 
     form->skriptschlange().setLines({QStringLiteral("PRAESENTATIONOFF")});
     ASSERT_TRUE(form->interpreter().starteTest());
@@ -470,12 +474,14 @@ TEST_F(BrowserTest, GoWhileRecordingTurnsTheRecordedClickIntoANavigationLine) {
     start();
     form->skriptschlange().setLines({QStringLiteral("1;10;10"), QStringLiteral("2;300;700")});
     form->untereLeiste()->adresse->setEditText(server.url(QStringLiteral("ziel.html")));
-    form->untereLeiste()->record->setText(QStringLiteral("Stop Rec"));
+    form->kern().setAufnahme(true);
+    EXPECT_EQ(form->untereLeiste()->record->text(), QStringLiteral("Stop Rec"));
     form->go();
     EXPECT_EQ(form->skriptschlange().lines(), QStringList({"1;10;10", server.url(QStringLiteral("ziel.html"))}));
     ASSERT_TRUE(warteBis([this] { return seitenUrl() == server.url(QStringLiteral("ziel.html")); }));
 
-    form->untereLeiste()->record->setText(QStringLiteral("Record"));
+    form->kern().setAufnahme(false);
+    EXPECT_EQ(form->untereLeiste()->record->text(), QStringLiteral("Record"));
     form->untereLeiste()->adresse->setEditText(server.url(QStringLiteral("start.html")));
     form->go();
     EXPECT_EQ(form->skriptschlange().count(), 2);
@@ -534,7 +540,7 @@ TEST_F(BrowserTest, SettingsAndAddressListSurviveARestart) {
         key.sync();
     }
     start();
-    EXPECT_TRUE(form->rechteTaste());
+    EXPECT_TRUE(form->kern().rechteTaste());
     EXPECT_EQ(form->einstellungen().makroDatei[2], drei);
     EXPECT_EQ(form->adressen(), TAdressliste::vorgaben());
 
@@ -544,7 +550,7 @@ TEST_F(BrowserTest, SettingsAndAddressListSurviveARestart) {
     adresse->setEditText(QStringLiteral("HTTP://EXAMPLE.ORG/favorit"));
     form->favoritSpeichern();
     EXPECT_EQ(adresse->count(), TAdressliste::vorgaben().size() + 1);
-    form->setRechteTaste(false);
+    form->kern().setRechteTaste(false);
     QFile::remove(drei);  // the slot's file goes away while the program runs
     beenden();
 
@@ -558,7 +564,7 @@ TEST_F(BrowserTest, SettingsAndAddressListSurviveARestart) {
 
     start();
     EXPECT_TRUE(form->einstellungen().makroDatei[2].isEmpty());
-    EXPECT_FALSE(form->rechteTaste());
+    EXPECT_FALSE(form->kern().rechteTaste());
     EXPECT_EQ(form->adressen(), adressen.value);
 }
 

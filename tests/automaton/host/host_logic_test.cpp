@@ -1,11 +1,11 @@
 // The host's plain rules: command line, address list, settings, the browser
 // event table and the bottom bar's layout.
-#include "automaton/host/enginesandbox.h"
+#include "automaton/host/ui/enginesandbox.h"
 #include "automaton/host/tadressliste.h"
 #include "automaton/host/tbrowserereignisse.h"
 #include "automaton/host/tkommandozeile.h"
-#include "automaton/host/tmsgbox.h"
-#include "automaton/host/tuntereleiste.h"
+#include "automaton/host/ui/tmsgbox.h"
+#include "automaton/host/ui/tuntereleiste.h"
 #include "automaton/host/twevrineinstellungen.h"
 #include "automaton/script/tscriptinterpreter.h"
 #include "automaton/script/tscriptzustand.h"
@@ -218,7 +218,7 @@ TEST(WevrinEinstellungen, AddressSettingsAreRead) {
 
 class BrowserEreignisseTest : public ::testing::Test {
 protected:
-    BrowserEreignisseTest() : interpreter(zustand, ansicht, eingabe, clock), ereignisse(zustand, interpreter, ansicht) {
+    BrowserEreignisseTest() : interpreter(zustand, ansicht, eingabe, clock), ereignisse(zustand, interpreter, ansicht, ansicht) {
         ereignisse.setSperrEintrag(QStringLiteral("doubleclick"));
         ereignisse.fortschrittAnzeigen = [this](int maximum, int position) {
             anzeige << QStringLiteral("%1/%2").arg(position).arg(maximum);
@@ -253,19 +253,19 @@ TEST_F(BrowserEreignisseTest, BlockListMatchesAnyFragmentInAnyCase) {
 
 TEST_F(BrowserEreignisseTest, NavigationIsBlockedOnlyWithPopupsperre) {
     const QString banner = QStringLiteral("http://127.0.0.1/banner.html");
-    ansicht.popupsperreOn = false;
+    zustand.Popupsperre = false;
     EXPECT_TRUE(ereignisse.vorNavigation(banner));
     EXPECT_TRUE(ansicht.statusPanelText.isEmpty());
-    ansicht.popupsperreOn = true;
+    zustand.Popupsperre = true;
     EXPECT_FALSE(ereignisse.vorNavigation(banner));
     EXPECT_EQ(ansicht.statusPanelText, QStringLiteral("URL geblockt"));
     EXPECT_TRUE(ereignisse.vorNavigation(QStringLiteral("http://127.0.0.1/seite.html")));
 }
 
 TEST_F(BrowserEreignisseTest, PopupIsBlockedOnlyWithPopupsperre) {
-    ansicht.popupsperreOn = false;
+    zustand.Popupsperre = false;
     EXPECT_TRUE(ereignisse.neuesFenster());
-    ansicht.popupsperreOn = true;
+    zustand.Popupsperre = true;
     EXPECT_FALSE(ereignisse.neuesFenster());
     EXPECT_EQ(ansicht.statusPanelText, QStringLiteral("Popup wurde geblockt"));
 }

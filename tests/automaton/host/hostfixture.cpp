@@ -1,6 +1,6 @@
 #include "tests/automaton/host/hostfixture.h"
 
-#include "automaton/host/tbrowserseite.h"
+#include "automaton/host/ui/tbrowserseite.h"
 #include "automaton/script/tscriptinterpreter.h"
 
 #include <QDir>
@@ -74,7 +74,7 @@ void HostTest::TearDown() {
 }
 
 void HostTest::start(const QStringList& argumente, TEingabe* andereEingabe) {
-    form = std::make_unique<TMainForm>(andereEingabe ? *andereEingabe : eingabe, argumente);
+    form = std::make_unique<TMainForm>(andereEingabe ? *andereEingabe : eingabe, uhr, argumente);
     form->resize(1200, 800);
     form->show();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "automaton/host/tmainform.h"
+#include "automaton/host/ui/tmainform.h"
 #include "tests/automaton/host/fixtureserver.h"
 #include "tests/automaton/script/fakeansicht.h"
 #include "tests/support/scripteddialogs.h"
@@ -48,6 +48,7 @@ protected:
     ScriptedDialogs dialogs;
     FixtureServer server;
     FakeEingabe eingabe;
+    FakeClock uhr;  // click lines wait for it, not for the time of day
     std::unique_ptr<TMainForm> form;
 
 private:

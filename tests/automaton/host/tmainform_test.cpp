@@ -1,8 +1,11 @@
 // The interpreter in the real window: script files from disk, the Execute
 // and TEST buttons, the event loop driving the ticks.
-#include "automaton/host/tmainform.h"
+#include "automaton/host/ui/qtplaintexteditor.h"
+#include "automaton/host/ui/tmainform.h"
 #include "automaton/input/qteventeingabe.h"
 #include "automaton/script/tscriptinterpreter.h"
+#include "tests/automaton/script/fakeansicht.h"
+#include "tests/automaton/script/skriptschlange_faelle.h"
 #include "tests/support/fixtures.h"
 #include "tests/support/scripteddialogs.h"
 #include "tests/support/tempenvironment.h"
@@ -17,6 +20,26 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+namespace {
+
+// The window's script editor, for the queue's cases.
+class EditorImFenster : public PlainTextEditor {
+public:
+    QString text() const override { return m_editor.text(); }
+    void setText(const QString& text) override { m_editor.setText(text); }
+    void replace(qsizetype position, qsizetype length, const QString& text) override {
+        m_editor.replace(position, length, text);
+    }
+
+private:
+    QPlainTextEdit m_widget;
+    QtPlainTextEditor m_editor{m_widget};
+};
+
+}  // namespace
+
+INSTANTIATE_TYPED_TEST_SUITE_P(ImFenster, SkriptschlangeTest, EditorImFenster);
 
 namespace {
 
@@ -44,7 +67,8 @@ protected:
     TempEnvironment env;
     ScriptedDialogs dialogs;
     QtEventEingabe eingabe;
-    TMainForm form{eingabe};
+    FakeClock clock;
+    TMainForm form{eingabe, clock};
 
 private:
     QString m_oldCurrent;

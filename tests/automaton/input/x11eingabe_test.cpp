@@ -27,7 +27,7 @@ protected:
         if (!eingabe) GTEST_SKIP() << "the display has no XTest";
         interpreter = std::make_unique<TScriptInterpreter>(zustand, ansicht, *eingabe, clock);
         interpreter->setTestOrdner(env.programDir());
-        ansicht.mausabbruchOn = false;
+        zustand.Mausabbruch = false;
         zustand.Vordergrund = false;
 
         auto* layout = new QVBoxLayout(&window);

@@ -21,9 +21,9 @@ TEST_F(InterpreterTest, SwitchLinesSetTheirSwitches) {
     EXPECT_TRUE(zustand.Entwurf);
     EXPECT_FALSE(zustand.Vordergrund);
     EXPECT_TRUE(zustand.Testmodus);
-    EXPECT_FALSE(ansicht.mausabbruchOn);
-    EXPECT_TRUE(ansicht.popupsperreOn);
-    EXPECT_TRUE(ansicht.rechteTasteOn);
+    EXPECT_FALSE(zustand.Mausabbruch);
+    EXPECT_TRUE(zustand.Popupsperre);
+    EXPECT_TRUE(zustand.RechteTaste);
     EXPECT_FALSE(ansicht.editorVisible);
     EXPECT_TRUE(ansicht.dataViewVisible);
     EXPECT_TRUE(ansicht.script().isEmpty());
@@ -35,9 +35,9 @@ TEST_F(InterpreterTest, SwitchLinesSetTheirSwitches) {
     EXPECT_FALSE(zustand.Entwurf);
     EXPECT_TRUE(zustand.Vordergrund);
     EXPECT_FALSE(zustand.Testmodus);
-    EXPECT_TRUE(ansicht.mausabbruchOn);
-    EXPECT_FALSE(ansicht.popupsperreOn);
-    EXPECT_FALSE(ansicht.rechteTasteOn);
+    EXPECT_TRUE(zustand.Mausabbruch);
+    EXPECT_FALSE(zustand.Popupsperre);
+    EXPECT_FALSE(zustand.RechteTaste);
     EXPECT_TRUE(ansicht.editorVisible);
     EXPECT_FALSE(ansicht.dataViewVisible);
 }
@@ -48,15 +48,15 @@ TEST_F(InterpreterTest, PresentationLayoutNarrowsAndRestoresThePanels) {
     EXPECT_EQ(ansicht.scriptWidth, 5);
     EXPECT_EQ(ansicht.elementWidth, 5);
     EXPECT_TRUE(ansicht.bottomCollapsed);
-    EXPECT_FALSE(ansicht.mausabbruchOn);
+    EXPECT_FALSE(zustand.Mausabbruch);
 
-    ansicht.mausabbruchOn = true;
+    zustand.Mausabbruch = true;
     start({"PRAESENTATIONOFF"});
     interpreter.Tick();
     EXPECT_EQ(ansicht.scriptWidth, 200);
     EXPECT_EQ(ansicht.elementWidth, 200);
     EXPECT_FALSE(ansicht.bottomCollapsed);
-    EXPECT_FALSE(ansicht.mausabbruchOn);
+    EXPECT_FALSE(zustand.Mausabbruch);
 }
 
 TEST_F(InterpreterTest, MinimiseAndRemoteLines) {

@@ -116,7 +116,7 @@ std::unique_ptr<TDokument> FakeAnsicht::document() {
     return std::make_unique<FakeDokument>(page);
 }
 
-std::unique_ptr<TDokument> FakeAnsicht::remoteDocument() {
-    if (!remoteLoaded) return nullptr;
-    return std::make_unique<FakeDokument>(remotePage);
+std::unique_ptr<TDokument> FakeFernseite::document() {
+    if (!m_loaded) return nullptr;
+    return std::make_unique<FakeDokument>(m_page);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "automaton/script/plaintexteditor.h"
 #include "automaton/script/skriptschlange.h"
 #include "automaton/script/tbrowseransicht.h"
 #include "automaton/script/teingabe.h"
@@ -7,7 +8,6 @@
 
 #include <QPoint>
 #include <QStringList>
-#include <QTextDocument>
 
 #include <functional>
 #include <memory>
@@ -78,11 +78,37 @@ struct FakePage {
     QList<Frame> frames;
 };
 
-// A window without a window: every TBrowserAnsicht call is kept in plain
-// fields or logged, so tests can look at what the interpreter did.
-class FakeAnsicht : public TBrowserAnsicht {
+// The external browser's page of FakeAnsicht: what it is asked to do goes
+// into the window's log as "remote ...".
+class FakeFernseite : public TSeitenAnsicht {
 public:
-    FakeAnsicht() : m_schlange(&editor) {}
+    FakeFernseite(FakePage& page, bool& loaded, QStringList& log) : m_page(page), m_loaded(loaded), m_log(log) {}
+    void navigate(const QString& address) override { m_log << QStringLiteral("remote navigate ") + address; }
+    bool hasDocument() override { return m_loaded; }
+    std::unique_ptr<TDokument> document() override;
+    void pasteClipboard() override { m_log << QStringLiteral("remote paste"); }
+    void cutSelection() override { m_log << QStringLiteral("remote cut"); }
+    QSize viewSize() override { return {800, 600}; }
+
+private:
+    FakePage& m_page;
+    bool& m_loaded;
+    QStringList& m_log;
+};
+
+// A window without a window: every port call is kept in plain fields or
+// logged, so tests can look at what the interpreter did.
+class FakeAnsicht : public TSeitenAnsicht,
+                    public TFernmodus,
+                    public TEditorAnsicht,
+                    public TStatusAnsicht,
+                    public TFensterAnsicht {
+public:
+    FakeAnsicht() : m_fernseite(remotePage, remoteLoaded, log), m_schlange(editor) {}
+    FakeAnsicht(const FakeAnsicht&) = delete;
+    FakeAnsicht& operator=(const FakeAnsicht&) = delete;
+
+    operator TBrowserAnsicht() { return {*this, *this, *this, *this, *this}; }
 
     void setScript(const QStringList& lines) { m_schlange.setLines(lines); }
     QStringList script() const { return m_schlange.lines(); }
@@ -95,10 +121,9 @@ public:
     QSize viewSize() override { return {800, 600}; }
     bool startRemoteMode() override { log << QStringLiteral("remote on"); return false; }
     void endRemoteMode() override { log << QStringLiteral("remote off"); }
-    std::unique_ptr<TDokument> remoteDocument() override;
     void minimizeRemoteWindow() override { log << QStringLiteral("remote minimize"); }
     void placeRemoteWindow() override { log << QStringLiteral("remote place"); }
-    void pasteIntoRemoteWindow() override { log << QStringLiteral("remote paste"); }
+    TSeitenAnsicht& remoteBrowser() override { return m_fernseite; }
     Skriptschlange& skriptschlange() override { return m_schlange; }
     void setScriptEditorVisible(bool v) override { editorVisible = v; }
     QString dataViewText() override { return dataView; }
@@ -114,12 +139,6 @@ public:
     void setElementPanelWidth(int p) override { elementWidth = p; }
     bool isBottomBarCollapsed() override { return bottomCollapsed; }
     void setBottomBarCollapsed(bool c) override { bottomCollapsed = c; }
-    bool mausabbruch() override { return mausabbruchOn; }
-    void setMausabbruch(bool on) override { mausabbruchOn = on; }
-    bool popupsperre() override { return popupsperreOn; }
-    void setPopupsperre(bool on) override { popupsperreOn = on; }
-    bool rechteTaste() override { return rechteTasteOn; }
-    void setRechteTaste(bool on) override { rechteTasteOn = on; }
     void setStatusPanel(const QString& t) override { statusPanelText = t; statusPanelHistory << t; }
     void setStatusLabel(const QString& t) override { statusLabel = t; }
     void setStatusBarError(const QString& t) override { statusBarError = t; }
@@ -137,10 +156,10 @@ public:
     }
     void showElementAtMouse() override { log << QStringLiteral("element at mouse"); }
 
-    QTextDocument editor;
+    PlainTextBuffer editor;
     FakePage page;
     FakePage remotePage;         // the external browser's page
-    bool remoteLoaded = false;   // remoteDocument() gives remotePage
+    bool remoteLoaded = false;   // the remote browser's document is remotePage
     bool documentLoaded = true;
     QStringList navigations;
     QStringList log;
@@ -153,13 +172,11 @@ public:
     int scriptWidth = 185;
     int elementWidth = 124;
     bool bottomCollapsed = false;
-    bool mausabbruchOn = true;
-    bool popupsperreOn = false;
-    bool rechteTasteOn = false;
     QString statusPanelText, statusLabel, statusBarError, testButton, caption, applicationTitle;
     QStringList statusPanelHistory;
     bool executeEnabled = true;
 
 private:
+    FakeFernseite m_fernseite;
     Skriptschlange m_schlange;
 };

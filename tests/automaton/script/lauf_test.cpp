@@ -151,7 +151,7 @@ TEST_F(InterpreterTest, ClickLineWaitsFromThePreviousClickLine) {
 }
 
 TEST_F(InterpreterTest, ClickLineUsesTheRightButtonAndStaysBehindWhenAsked) {
-    ansicht.rechteTasteOn = true;
+    zustand.RechteTaste = true;
     zustand.Vordergrund = false;
     start({"0;10;20"});
     interpreter.Tick();

@@ -3,9 +3,9 @@
 // kind of field, frames by name and by number, the page search, the number
 // and text readers and the conditions, and a shop script run from the
 // command line to its end.
-#include "automaton/host/seitenbruecke.h"
-#include "automaton/host/tbrowserseite.h"
-#include "automaton/host/tmainform.h"
+#include "automaton/host/ui/seitenbruecke.h"
+#include "automaton/host/ui/tbrowserseite.h"
+#include "automaton/host/ui/tmainform.h"
 #include "automaton/script/tscriptinterpreter.h"
 #include "common/textfile.h"
 #include "tests/automaton/host/hostfixture.h"
@@ -206,6 +206,15 @@ TEST_F(SeitenbefehleTest, ShopScriptRunsFromTheCommandLineToItsEnd) {
     // ZAHL1, TEXT1, ZAHL2: the customer and the limit above which the total is dear
     start({QStringLiteral("START"), skript, QStringLiteral("0"), QStringLiteral("Erika"), QStringLiteral("1000")});
     ASSERT_TRUE(warteBis([this] { return form->interpreter().laeuft(); }));
+    // The two seconds pass on the test's clock once the new page is in.
+    ASSERT_TRUE(warteBis([this] {
+        return form->skriptschlange().line(0) == QLatin1String("2;-1;-1") &&
+               seitenUrl().contains(QLatin1String("konto.html")) && !form->seite()->isLoading();
+    })) << form->skriptschlange().lines().join(" | ").toStdString();
+    uhr.advanceMs(1999);
+    for (int i = 0; i < 3; ++i) form->interpreter().Tick();
+    EXPECT_EQ(form->skriptschlange().line(0), QStringLiteral("2;-1;-1")) << "a click line waits its full time";
+    uhr.advanceMs(1);
     ASSERT_TRUE(warteAufLaufende(60000)) << form->skriptschlange().lines().join(" | ").toStdString();
 
     EXPECT_TRUE(seitenUrl().contains(QLatin1String("konto.html?kunde=Erika&kennwort=geheim"))) << seitenUrl().toStdString();

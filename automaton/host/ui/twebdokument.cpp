@@ -1,6 +1,6 @@
-#include "automaton/host/twebdokument.h"
+#include "automaton/host/ui/twebdokument.h"
 
-#include "automaton/host/seitenbruecke.h"
+#include "automaton/host/ui/seitenbruecke.h"
 
 #include <QWebEnginePage>
 

@@ -1,4 +1,4 @@
-#include "automaton/host/enginesandbox.h"
+#include "automaton/host/ui/enginesandbox.h"
 
 #include <QByteArray>
 

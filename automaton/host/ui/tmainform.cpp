@@ -1,21 +1,18 @@
-#include "automaton/host/tmainform.h"
+#include "automaton/host/ui/tmainform.h"
 
 #include "automaton/host/tbildschirmschoner.h"
 #include "automaton/host/tbrowserereignisse.h"
-#include "automaton/host/tbrowserseite.h"
-#include "automaton/host/tmsgbox.h"
-#include "automaton/host/tuntereleiste.h"
-#include "automaton/host/twebdokument.h"
+#include "automaton/host/tpagorexkern.h"
+#include "automaton/host/ui/tbrowserseite.h"
+#include "automaton/host/ui/tmsgbox.h"
+#include "automaton/host/ui/tuntereleiste.h"
+#include "automaton/host/ui/twebdokument.h"
 #include "automaton/script/tscriptinterpreter.h"
-#include "common/clock.h"
-#include "common/dialogservice.h"
 #include "common/programdirectory.h"
-#include "common/textfile.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -36,8 +33,6 @@
 #include <QWebEngineView>
 
 namespace {
-
-const QString kSkriptFilter = QStringLiteral("Valdrups Klick Script|*.vks");
 
 QLabel* ueberschrift(const QString& text, QWidget* parent) {
     auto* label = new QLabel(text, parent);
@@ -76,25 +71,15 @@ private:
 
 }  // namespace
 
-TMainForm::TMainForm(TEingabe& eingabe, const QStringList& argumente, QWebEngineProfile* profile,
+TMainForm::TMainForm(TEingabe& eingabe, Clock& clock, const QStringList& argumente, QWebEngineProfile* profile,
                      QWidget* parent)
     : QMainWindow(parent),
-      m_programmOrdner(programDirectory("PAGOREX_HOME")),
       m_editor(new QPlainTextEdit),
-      m_schlange(m_editor->document()) {
+      m_editorText(*m_editor),
+      m_schlange(m_editorText) {
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral("Pagorex"));
     resize(1024, 700);  // the size to come back to from maximised
-
-    // Start-up state: no .NET runtime on this platform, so the probe finds none.
-    m_zustand.NetVersion = 5;
-    m_zustand.Tempo = 100;
-    m_zustand.Bereit = true;
-    m_zustand.Vordergrund = true;
-    m_zustand.Entwurf = false;
-    m_zustand.AmEndeBeenden = false;
-    m_zustand.Beschaeftigt = false;
-    m_einstellungen.laden(m_programmOrdner);
 
     m_seite = new TBrowserSeite(profile ? profile : QWebEngineProfile::defaultProfile(), this);
 
@@ -126,10 +111,9 @@ TMainForm::TMainForm(TEingabe& eingabe, const QStringList& argumente, QWebEngine
 
     m_msgBox = new TMsgBox(this);
     m_bildschirmschoner = new TBildschirmschoner(this);
-    m_interpreter = std::make_unique<TScriptInterpreter>(m_zustand, *this, eingabe, Clock::system());
-    m_ereignisse = std::make_unique<TBrowserEreignisse>(m_zustand, *m_interpreter, *this);
-    m_ereignisse->setSperrEintrag(m_einstellungen.sperrEintrag);
-    m_ereignisse->fortschrittAnzeigen = [this](int maximum, int position) {
+    const TBrowserAnsicht ports{*this, *this, *this, *this, *this};
+    m_kern = std::make_unique<TPagorexKern>(ports, eingabe, clock, programDirectory("PAGOREX_HOME"), argumente);
+    m_kern->ereignisse().fortschrittAnzeigen = [this](int maximum, int position) {
         m_leiste->fortschritt->setMaximum(maximum);
         if (position >= 0) m_leiste->fortschritt->setValue(position);
     };
@@ -137,22 +121,26 @@ TMainForm::TMainForm(TEingabe& eingabe, const QStringList& argumente, QWebEngine
     baueKontextmenue();
     verbindeBrowser();
     verbindeLeiste();
+    verbindeKern();
     userAgentAnwenden();
-    setRechteTaste(!m_einstellungen.right);
-    setMausabbruch(true);
-    setPopupsperre(false);
+    schalterZeigen();
 
-    m_kommandozeile = TKommandozeile::auswerten(argumente, m_programmOrdner);
-    if (m_kommandozeile.startseite) navigate(m_einstellungen.startseite);
-    m_adressliste.laden(m_programmOrdner + QStringLiteral("Adressen.txt"));
-    m_leiste->adresse->addItems(m_adressliste.adressen());
-    m_leiste->adresse->setEditText(m_kommandozeile.startseite ? m_einstellungen.startseite : QString());
+    m_kern->startseiteOeffnen();
+    m_leiste->adresse->addItems(m_kern->adressliste().adressen());
+    m_leiste->adresse->setEditText(m_kern->kommandozeile().startseite ? m_kern->einstellungen().startseite
+                                                                      : QString());
 }
 
 TMainForm::~TMainForm() {
     // The interpreter reaches the window while it lives; it goes first.
-    m_interpreter.reset();
+    m_kern.reset();
 }
+
+TScriptZustand& TMainForm::zustand() { return m_kern->zustand(); }
+TScriptInterpreter& TMainForm::interpreter() { return m_kern->interpreter(); }
+const TWevrinEinstellungen& TMainForm::einstellungen() const { return m_kern->einstellungen(); }
+TWevrinEinstellungen& TMainForm::einstellungen() { return m_kern->einstellungen(); }
+QString TMainForm::userAgent() const { return m_kern->einstellungen().userAgent; }
 
 QWidget* TMainForm::baueSkriptPanel() {
     m_skriptPanel = new QWidget;
@@ -196,7 +184,7 @@ QWidget* TMainForm::baueSkriptPanel() {
 
     connect(laden, &QPushButton::clicked, this, &TMainForm::skriptLaden);
     connect(speichern, &QPushButton::clicked, this, &TMainForm::skriptSpeichern);
-    connect(m_testKnopf, &QPushButton::clicked, this, [this] { m_interpreter->testKnopf(); });
+    connect(m_testKnopf, &QPushButton::clicked, this, [this] { m_kern->testKnopf(); });
     return m_skriptPanel;
 }
 
@@ -262,7 +250,7 @@ void TMainForm::baueKontextmenue() {
     alle->setObjectName(QStringLiteral("AlleElemente"));
     connect(quelltext, &QAction::triggered, this, &TMainForm::quelltextZeigen);
     connect(browser, &QAction::triggered, this, &TMainForm::browserZeigen);
-    connect(element, &QAction::triggered, this, [this] { m_interpreter->elementAnMausAnfordern(); });
+    connect(element, &QAction::triggered, this, [this] { m_kern->interpreter().elementAnMausAnfordern(); });
     for (QWidget* w : {static_cast<QWidget*>(m_leiste->statusPanel), static_cast<QWidget*>(m_leiste->elementPanel),
                        static_cast<QWidget*>(m_leiste->fortschritt)}) {
         w->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -272,8 +260,8 @@ void TMainForm::baueKontextmenue() {
 }
 
 void TMainForm::verbindeBrowser() {
-    m_seite->vorNavigation = [this](const QUrl& url) { return m_ereignisse->vorNavigation(url.toString()); };
-    m_seite->neuesFensterErlaubt = [this] { return m_ereignisse->neuesFenster(); };
+    m_seite->vorNavigation = [this](const QUrl& url) { return m_kern->ereignisse().vorNavigation(url.toString()); };
+    m_seite->neuesFensterErlaubt = [this] { return m_kern->ereignisse().neuesFenster(); };
     connect(m_seite, &TBrowserSeite::popupAdresse, this, [this](const QUrl& url) {
         // Popups, also those of the remote-control start page, load into the
         // one embedded browser.
@@ -281,24 +269,24 @@ void TMainForm::verbindeBrowser() {
     });
     connect(m_seite, &QWebEnginePage::loadStarted, this, [this] { m_laedt = true; });
     connect(m_seite, &QWebEnginePage::loadProgress, this, [this](int fortschritt) {
-        m_ereignisse->fortschritt(fortschritt, 100);
+        m_kern->ereignisse().fortschritt(fortschritt, 100);
         if (fortschritt == 100) {
             // Everything is in when the page has also finished loading.
-            QTimer::singleShot(0, this, [this] { m_ereignisse->downloadFertig(!m_laedt); });
+            QTimer::singleShot(0, this, [this] { m_kern->ereignisse().downloadFertig(!m_laedt); });
         }
     });
     connect(m_seite, &QWebEnginePage::loadFinished, this, [this](bool ok) {
         m_laedt = false;
         if (ok) {
-            m_ereignisse->navigationFertig();
-            m_ereignisse->dokumentFertig();
+            m_kern->ereignisse().navigationFertig();
+            m_kern->ereignisse().dokumentFertig();
         } else {
-            m_ereignisse->navigationsFehler();
+            m_kern->ereignisse().navigationsFehler();
         }
     });
     connect(m_seite, &TBrowserSeite::skriptFehler, this, [this](const QString& text, int zeile, const QString&) {
         setStatusBarError(QStringLiteral("Scriptfehler Zeile %1: %2").arg(zeile).arg(text));
-        m_ereignisse->skriptFehler();
+        m_kern->ereignisse().skriptFehler();
     });
     connect(m_seite, &QWebEnginePage::urlChanged, this, [this](const QUrl& url) {
         if (!m_leiste->adresse->hasFocus() && !url.isEmpty()) m_leiste->adresse->setEditText(url.toString());
@@ -315,61 +303,55 @@ void TMainForm::verbindeLeiste() {
         navigate(m_leiste->adresse->itemText(index));
     });
     l->adresse->lineEdit()->installEventFilter(new EnterIstGo(this, [this] { go(); }));
-    connect(l->mausabbruch, &QToolButton::toggled, this, [this] { mausabbruchHinweis(); });
-    connect(l->rechteTaste, &QToolButton::toggled, this, [this](bool an) { m_einstellungen.right = !an; });
-    connect(l->remote, &QPushButton::clicked, this, [this] {
-        if (!m_zustand.Bereit) m_interpreter->anhalten();
-        m_zustand.Fernsteuerung = startRemoteMode();
-        m_interpreter->fortsetzen();
+    connect(l->mausabbruch, &QToolButton::toggled, this, [this](bool an) {
+        m_kern->setMausabbruch(an);
+        mausabbruchHinweis();
     });
-    connect(l, &TUntereLeiste::elementPanelGeklickt, this, [this] { m_interpreter->elementAnMausAnfordern(); });
+    connect(l->popupsperre, &QToolButton::toggled, this, [this](bool an) { m_kern->setPopupsperre(an); });
+    connect(l->rechteTaste, &QToolButton::toggled, this, [this](bool an) { m_kern->setRechteTaste(an); });
+    connect(l->remote, &QPushButton::clicked, this, [this] { m_kern->fernsteuerungStarten(); });
+    connect(l, &TUntereLeiste::elementPanelGeklickt, this,
+            [this] { m_kern->interpreter().elementAnMausAnfordern(); });
 
     // F4 in the editor and in the browser: TEST or STOPP.
     auto* f4 = new QShortcut(QKeySequence(Qt::Key_F4), this);
     f4->setContext(Qt::WindowShortcut);
-    connect(f4, &QShortcut::activated, this, [this] { m_interpreter->testKnopf(); });
+    connect(f4, &QShortcut::activated, this, [this] { m_kern->testKnopf(); });
+}
+
+void TMainForm::verbindeKern() {
+    connect(m_kern.get(), &TPagorexKern::schalterGeaendert, this, &TMainForm::schalterZeigen);
+    connect(m_kern.get(), &TPagorexKern::aufnahmeGeaendert, this, [this](bool an) {
+        m_leiste->record->setText(an ? QStringLiteral("Stop Rec") : QStringLiteral("Record"));
+    });
+    connect(m_kern.get(), &TPagorexKern::adresseHinzugefuegt, this, [this](const QString& adresse) {
+        m_leiste->adresse->addItem(adresse);
+        m_leiste->adresse->setEditText(adresse);
+    });
+}
+
+void TMainForm::schalterZeigen() {
+    m_leiste->mausabbruch->setChecked(m_kern->mausabbruch());
+    m_leiste->popupsperre->setChecked(m_kern->popupsperre());
+    m_leiste->rechteTaste->setChecked(m_kern->rechteTaste());
+    mausabbruchHinweis();
 }
 
 // --- commands ------------------------------------------------------------------
 
-QStringList TMainForm::adressen() const { return m_adressliste.adressen(); }
+QStringList TMainForm::adressen() const { return m_kern->adressliste().adressen(); }
 
 QString TMainForm::statusBarText(int panel) const {
     return panel == 1 ? m_statusLeiste1->text() : m_statusLeiste2->text();
 }
 
-void TMainForm::ausfuehren() {
-    const QString datei = DialogService::current().openFileName(kSkriptFilter, m_programmOrdner);
-    if (datei.isEmpty()) return;
-    m_letzteDatei = datei;
-    m_interpreter->starteDatei(datei, TScriptInterpreter::StartArt::Ausfuehren);
-}
-
-void TMainForm::go() {
-    const QString adresse = m_leiste->adresse->currentText();
-    // While recording, the click on Go just recorded becomes a navigation line.
-    if (m_leiste->record->text() == QLatin1String("Stop Rec") && !m_schlange.isEmpty()) {
-        m_schlange.replaceLine(m_schlange.count() - 1, adresse);
-    }
-    navigate(adresse);
-}
-
+void TMainForm::ausfuehren() { m_kern->ausfuehren(); }
+void TMainForm::go() { m_kern->go(m_leiste->adresse->currentText()); }
 void TMainForm::stop() { m_seite->triggerAction(QWebEnginePage::Stop); }
-
-void TMainForm::favoritSpeichern() {
-    const QString adresse = m_leiste->adresse->currentText();
-    if (m_adressliste.favoritHinzufuegen(adresse)) {
-        m_leiste->adresse->addItem(adresse);
-        m_leiste->adresse->setEditText(adresse);
-    }
-}
+void TMainForm::favoritSpeichern() { m_kern->favoritSpeichern(m_leiste->adresse->currentText()); }
 
 void TMainForm::userAgentAendern() {
-    const auto antwort = DialogService::current().inputBox(QStringLiteral("Browser User Agent:"),
-                                                           QStringLiteral("User Agent:"), m_einstellungen.userAgent);
-    if (!antwort) return;
-    m_einstellungen.userAgent = *antwort;
-    userAgentAnwenden();
+    if (m_kern->userAgentAendern()) userAgentAnwenden();
 }
 
 void TMainForm::userAgentAnwenden() {
@@ -378,8 +360,8 @@ void TMainForm::userAgentAnwenden() {
         QWebEngineProfile frisch;
         return frisch.httpUserAgent();
     }();
-    m_seite->profile()->setHttpUserAgent(m_einstellungen.userAgent.isEmpty() ? standard
-                                                                             : m_einstellungen.userAgent);
+    const QString& eigener = m_kern->einstellungen().userAgent;
+    m_seite->profile()->setHttpUserAgent(eigener.isEmpty() ? standard : eigener);
 }
 
 void TMainForm::quelltextZeigen() {
@@ -393,27 +375,8 @@ void TMainForm::quelltextZeigen() {
 
 void TMainForm::browserZeigen() { setDataViewVisible(false); }
 
-void TMainForm::skriptLaden() {
-    const QString datei = DialogService::current().openFileName(kSkriptFilter, m_programmOrdner);
-    if (datei.isEmpty()) return;
-    const auto zeilen = TextFile::readLines(datei);
-    if (!zeilen) {
-        DialogService::current().showMessage(zeilen.error);
-        return;
-    }
-    m_schlange.setLines(zeilen.value);
-    m_letzteDatei = datei;
-    // The caption that "SETTEXT1=" sets names the script chosen last.
-    m_interpreter->setSkriptdatei(datei);
-}
-
-void TMainForm::skriptSpeichern() {
-    const QString vorschlag = QFileInfo(m_letzteDatei).isFile() ? m_letzteDatei : m_programmOrdner;
-    const QString datei = DialogService::current().saveFileName(kSkriptFilter, QStringLiteral("vks"), vorschlag);
-    if (datei.isEmpty()) return;
-    const IoResult geschrieben = TextFile::writeLines(datei, m_schlange.lines());
-    if (!geschrieben) DialogService::current().showMessage(geschrieben.error);
-}
+void TMainForm::skriptLaden() { m_kern->skriptLaden(); }
+void TMainForm::skriptSpeichern() { m_kern->skriptSpeichern(); }
 
 void TMainForm::mausabbruchHinweis() {
     const QString hinweis =
@@ -434,51 +397,15 @@ void TMainForm::showEvent(QShowEvent* event) {
 }
 
 void TMainForm::beimErstenZeigen() {
-    setPopupsperre(false);
-    setMausabbruch(true);
     // Without a window manager maximising does nothing; the screen's size is the same then.
     if (QScreen* bildschirm = screen()) setGeometry(bildschirm->availableGeometry());
     setWindowState(windowState() | Qt::WindowMaximized);
     m_leiste->anordnen();
-    kommandozeileAusfuehren();
-}
-
-void TMainForm::kommandozeileAusfuehren() {
-    const TKommandozeile& k = m_kommandozeile;
-    if (k.text1) m_zustand.TEXT1 = *k.text1;
-    if (k.text2) m_zustand.TEXT2 = *k.text2;
-    if (k.zahl1) m_zustand.ZAHL1 = *k.zahl1;
-    if (k.zahl2) m_zustand.ZAHL2 = *k.zahl2;
-    switch (k.art) {
-    case TKommandozeile::Art::Skript:
-        m_interpreter->starteDatei(k.skript, TScriptInterpreter::StartArt::Kommandozeile);
-        break;
-    case TKommandozeile::Art::Merovant:
-        if (m_interpreter->starteDatei(k.skript, TScriptInterpreter::StartArt::DateiLaufen)) {
-            m_zustand.AmEndeBeenden = true;
-        }
-        break;
-    case TKommandozeile::Art::Automat:
-        // The macro automaton is not part of this window yet.
-        setStatusBarError(QStringLiteral("Automat nicht verfügbar"));
-        break;
-    case TKommandozeile::Art::Keine:
-        break;
-    }
+    m_kern->beimErstenZeigen();
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {
-    if (!m_geschlossen) {
-        m_geschlossen = true;
-        m_interpreter->anhalten();
-        if (m_zustand.Fernsteuerung) endRemoteMode();
-        m_zustand.Fernsteuerung = false;
-        QStringList fehler;
-        if (!m_einstellungen.speichern()) fehler << QStringLiteral("Die Einstellungen konnten nicht gespeichert werden.");
-        const IoResult adressen = m_adressliste.speichern(m_programmOrdner + QStringLiteral("Adressen.txt"));
-        if (!adressen) fehler << adressen.error;
-        if (!fehler.isEmpty()) DialogService::current().showMessage(fehler.join(QLatin1Char('\n')));
-    }
+    m_kern->schliessen();
     event->accept();
 }
 
@@ -487,7 +414,7 @@ void TMainForm::changeEvent(QEvent* event) {
     if (event->type() == QEvent::ActivationChange) m_bildschirmschoner->setFensterAktiv(isActiveWindow());
 }
 
-// --- TBrowserAnsicht: browser ----------------------------------------------------
+// --- TSeitenAnsicht -----------------------------------------------------------------
 
 void TMainForm::navigate(const QString& address) {
     m_leiste->adresse->setEditText(address);
@@ -506,15 +433,15 @@ void TMainForm::pasteClipboard() { m_seite->triggerAction(QWebEnginePage::Paste)
 void TMainForm::cutSelection() { m_seite->triggerAction(QWebEnginePage::Cut); }
 QSize TMainForm::viewSize() { return m_browser->size(); }
 
-// Remote mode drives an external browser; this window does not offer it yet.
+// --- TFernmodus: remote mode drives an external browser; this window does not offer it yet.
+
 bool TMainForm::startRemoteMode() { return false; }
 void TMainForm::endRemoteMode() {}
-std::unique_ptr<TDokument> TMainForm::remoteDocument() { return nullptr; }
 void TMainForm::minimizeRemoteWindow() {}
 void TMainForm::placeRemoteWindow() {}
-void TMainForm::pasteIntoRemoteWindow() {}
+TSeitenAnsicht& TMainForm::remoteBrowser() { return m_keinFernbrowser; }
 
-// --- TBrowserAnsicht: editor, data view, panels -------------------------------------
+// --- TEditorAnsicht ----------------------------------------------------------------
 
 Skriptschlange& TMainForm::skriptschlange() { return m_schlange; }
 void TMainForm::setScriptEditorVisible(bool visible) { m_editor->setVisible(visible); }
@@ -525,6 +452,8 @@ void TMainForm::setDataViewVisible(bool visible) {
     m_datenansicht->setVisible(visible);
     if (visible) m_datenansicht->raise();
 }
+// --- TStatusAnsicht ----------------------------------------------------------------
+
 int TMainForm::scriptPanelWidth() { return m_skriptPanel->width(); }
 void TMainForm::setScriptPanelWidth(int pixels) { m_skriptPanel->setFixedWidth(qMax(0, pixels)); }
 int TMainForm::elementPanelWidth() { return m_elementPanel->width(); }
@@ -532,22 +461,6 @@ void TMainForm::setElementPanelWidth(int pixels) { m_elementPanel->setFixedWidth
 bool TMainForm::isBottomBarCollapsed() { return m_leiste->eingeklappt(); }
 void TMainForm::setBottomBarCollapsed(bool collapsed) { m_leiste->setEingeklappt(collapsed); }
 
-// --- TBrowserAnsicht: switches ------------------------------------------------------
-
-bool TMainForm::mausabbruch() { return m_leiste->mausabbruch->isChecked(); }
-void TMainForm::setMausabbruch(bool on) {
-    m_leiste->mausabbruch->setChecked(on);
-    mausabbruchHinweis();
-}
-bool TMainForm::popupsperre() { return m_leiste->popupsperre->isChecked(); }
-void TMainForm::setPopupsperre(bool on) { m_leiste->popupsperre->setChecked(on); }
-bool TMainForm::rechteTaste() { return m_leiste->rechteTaste->isChecked(); }
-void TMainForm::setRechteTaste(bool on) {
-    m_leiste->rechteTaste->setChecked(on);
-    m_einstellungen.right = !on;
-}
-
-// --- TBrowserAnsicht: status and window ----------------------------------------------
 
 void TMainForm::setStatusPanel(const QString& text) { m_leiste->statusPanel->setText(text); }
 void TMainForm::setStatusLabel(const QString& text) { m_leiste->statusLabel->setText(text); }
@@ -555,6 +468,8 @@ void TMainForm::setStatusBarError(const QString& text) { m_statusLeiste2->setTex
 QString TMainForm::statusPanel() { return m_leiste->statusPanel->text(); }
 void TMainForm::setTestButtonCaption(const QString& caption) { m_testKnopf->setText(caption); }
 void TMainForm::setExecuteEnabled(bool enabled) { m_leiste->execute->setEnabled(enabled); }
+// --- TFensterAnsicht ---------------------------------------------------------------
+
 void TMainForm::setWindowCaption(const QString& caption) { setWindowTitle(caption); }
 void TMainForm::setApplicationTitle(const QString& title) { QGuiApplication::setApplicationDisplayName(title); }
 void TMainForm::minimizeApplication() { showMinimized(); }

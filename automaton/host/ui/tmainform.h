@@ -1,8 +1,7 @@
 #pragma once
 
-#include "automaton/host/tadressliste.h"
-#include "automaton/host/tkommandozeile.h"
 #include "automaton/host/twevrineinstellungen.h"
+#include "automaton/host/ui/qtplaintexteditor.h"
 #include "automaton/script/skriptschlange.h"
 #include "automaton/script/tbrowseransicht.h"
 #include "automaton/script/tscriptzustand.h"
@@ -12,6 +11,7 @@
 
 #include <memory>
 
+class Clock;
 class QLabel;
 class QListWidget;
 class QMenu;
@@ -20,37 +20,44 @@ class QPushButton;
 class QWebEngineProfile;
 class QWebEngineView;
 class TBildschirmschoner;
-class TBrowserEreignisse;
 class TBrowserSeite;
 class TEingabe;
 class TMsgBox;
+class TPagorexKern;
 class TScriptInterpreter;
 class TUntereLeiste;
 
 // The main window of Pagorex: the embedded browser in the centre, the script
 // editor on the left, the inspector's lists on the right, the bottom bar
-// with the run commands and a status bar. It owns the interpreter's state,
-// gives the interpreter its view of the window (TBrowserAnsicht), forwards
-// the browser's events to the pause and resume rules and keeps the settings
-// and the address list.
-class TMainForm : public QMainWindow, public TBrowserAnsicht {
+// with the run commands and a status bar. It creates the program's core
+// (TPagorexKern), implements the core's ports on its widgets, forwards its
+// commands and the browser's events to the core and shows the core's
+// switches on its toggle buttons.
+class TMainForm : public QMainWindow,
+                  public TSeitenAnsicht,
+                  public TFernmodus,
+                  public TEditorAnsicht,
+                  public TStatusAnsicht,
+                  public TFensterAnsicht {
     Q_OBJECT
 
 public:
     static constexpr int kSkriptPanelBreite = 185;
     static constexpr int kElementPanelBreite = 124;
 
-    // `argumente` is the command line without the program's name, handled
-    // when the window is first shown. `profile` is the browser profile
-    // (cookies, cache); nullptr means the engine's default profile.
-    TMainForm(TEingabe& eingabe, const QStringList& argumente = {}, QWebEngineProfile* profile = nullptr,
-              QWidget* parent = nullptr);
+    // `clock` times the click lines. `argumente` is the command line without
+    // the program's name, handled when the window is first shown. `profile`
+    // is the browser profile (cookies, cache); nullptr means the engine's
+    // default profile.
+    TMainForm(TEingabe& eingabe, Clock& clock, const QStringList& argumente = {},
+              QWebEngineProfile* profile = nullptr, QWidget* parent = nullptr);
     ~TMainForm() override;
 
-    TScriptZustand& zustand() { return m_zustand; }
-    TScriptInterpreter& interpreter() { return *m_interpreter; }
-    const TWevrinEinstellungen& einstellungen() const { return m_einstellungen; }
-    TWevrinEinstellungen& einstellungen() { return m_einstellungen; }
+    TPagorexKern& kern() { return *m_kern; }
+    TScriptZustand& zustand();
+    TScriptInterpreter& interpreter();
+    const TWevrinEinstellungen& einstellungen() const;
+    TWevrinEinstellungen& einstellungen();
     QPlainTextEdit* skriptEditor() const { return m_editor; }
     QWebEngineView* browser() const { return m_browser; }
     TBrowserSeite* seite() const { return m_seite; }
@@ -62,7 +69,7 @@ public:
     QListWidget* linkListe() const { return m_linkListe; }
     QMenu* kontextmenue() const { return m_kontextmenue; }
     QStringList adressen() const;
-    QString userAgent() const { return m_einstellungen.userAgent; }
+    QString userAgent() const;
     QString statusBarText(int panel) const;
 
     // Commands of the window.
@@ -76,43 +83,40 @@ public:
     void skriptLaden();         // "Laden"
     void skriptSpeichern();     // "Speichern"
 
-    // TBrowserAnsicht
+    // TSeitenAnsicht
     void navigate(const QString& address) override;
     bool hasDocument() override;
     std::unique_ptr<TDokument> document() override;
     void pasteClipboard() override;
     void cutSelection() override;
     QSize viewSize() override;
+    // TFernmodus
     bool startRemoteMode() override;
     void endRemoteMode() override;
-    std::unique_ptr<TDokument> remoteDocument() override;
     void minimizeRemoteWindow() override;
     void placeRemoteWindow() override;
-    void pasteIntoRemoteWindow() override;
+    TSeitenAnsicht& remoteBrowser() override;
+    // TEditorAnsicht
     Skriptschlange& skriptschlange() override;
     void setScriptEditorVisible(bool visible) override;
     QString dataViewText() override;
     void setDataViewText(const QString& text) override;
     bool isDataViewVisible() override;
     void setDataViewVisible(bool visible) override;
+    // TStatusAnsicht
     int scriptPanelWidth() override;
     void setScriptPanelWidth(int pixels) override;
     int elementPanelWidth() override;
     void setElementPanelWidth(int pixels) override;
     bool isBottomBarCollapsed() override;
     void setBottomBarCollapsed(bool collapsed) override;
-    bool mausabbruch() override;
-    void setMausabbruch(bool on) override;
-    bool popupsperre() override;
-    void setPopupsperre(bool on) override;
-    bool rechteTaste() override;
-    void setRechteTaste(bool on) override;
     void setStatusPanel(const QString& text) override;
     void setStatusLabel(const QString& text) override;
     void setStatusBarError(const QString& text) override;
     QString statusPanel() override;
     void setTestButtonCaption(const QString& caption) override;
     void setExecuteEnabled(bool enabled) override;
+    // TFensterAnsicht
     void setWindowCaption(const QString& caption) override;
     void setApplicationTitle(const QString& title) override;
     void minimizeApplication() override;
@@ -133,20 +137,16 @@ private:
     void baueKontextmenue();
     void verbindeBrowser();
     void verbindeLeiste();
+    void verbindeKern();
+    void schalterZeigen();
     void userAgentAnwenden();
     void mausabbruchHinweis();
-    void kommandozeileAusfuehren();
     void beimErstenZeigen();
 
-    TScriptZustand m_zustand;
-    TWevrinEinstellungen m_einstellungen;
-    TAdressliste m_adressliste;
-    TKommandozeile m_kommandozeile;
-    QString m_programmOrdner;
-    QString m_letzteDatei;  // last file chosen in the script file dialog
-
     QPlainTextEdit* m_editor;
+    QtPlainTextEditor m_editorText;
     Skriptschlange m_schlange;
+    TKeineSeite m_keinFernbrowser;
     QWidget* m_skriptPanel = nullptr;
     QWidget* m_elementPanel = nullptr;
     QPushButton* m_testKnopf = nullptr;
@@ -163,10 +163,8 @@ private:
     QMenu* m_kontextmenue = nullptr;
     TMsgBox* m_msgBox = nullptr;
     TBildschirmschoner* m_bildschirmschoner = nullptr;
-    std::unique_ptr<TScriptInterpreter> m_interpreter;
-    std::unique_ptr<TBrowserEreignisse> m_ereignisse;
+    std::unique_ptr<TPagorexKern> m_kern;
 
     bool m_gezeigt = false;
     bool m_laedt = false;
-    bool m_geschlossen = false;
 };

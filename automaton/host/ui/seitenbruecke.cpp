@@ -1,4 +1,4 @@
-#include "automaton/host/seitenbruecke.h"
+#include "automaton/host/ui/seitenbruecke.h"
 
 #include <QEventLoop>
 #include <QJsonArray>

@@ -1,4 +1,4 @@
-#include "automaton/host/tuntereleiste.h"
+#include "automaton/host/ui/tuntereleiste.h"
 
 #include <QComboBox>
 #include <QEvent>

@@ -1,4 +1,4 @@
-#include "automaton/host/tbrowserseite.h"
+#include "automaton/host/ui/tbrowserseite.h"
 
 #include <QTimer>
 

@@ -1,4 +1,4 @@
-#include "automaton/host/tmsgbox.h"
+#include "automaton/host/ui/tmsgbox.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>

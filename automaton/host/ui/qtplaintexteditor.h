@@ -1,0 +1,19 @@
+#pragma once
+
+#include "automaton/script/plaintexteditor.h"
+
+class QPlainTextEdit;
+
+// The script queue's editor on a QPlainTextEdit. Edits go through a text
+// cursor, so they join the widget's undo history like the user's own.
+class QtPlainTextEditor : public PlainTextEditor {
+public:
+    explicit QtPlainTextEditor(QPlainTextEdit& widget) : m_widget(widget) {}
+
+    QString text() const override;
+    void setText(const QString& text) override;
+    void replace(qsizetype position, qsizetype length, const QString& text) override;
+
+private:
+    QPlainTextEdit& m_widget;
+};
