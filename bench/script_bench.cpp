@@ -1,12 +1,12 @@
 // How fast the interpreter consumes its queue: one tick per line, each tick
-// taking the head line off the editor's document. The run's pace is set by
+// taking the head line off the editor's text. The run's pace is set by
 // the tick timer (100 ms by default); this shows the work inside a tick
 // stays small and does not grow with the length of the script.
 #include "automaton/script/tscriptinterpreter.h"
 #include "automaton/script/tscriptzustand.h"
 #include "tests/automaton/script/fakeansicht.h"
 
-#include <QGuiApplication>
+#include <QCoreApplication>
 
 #include <benchmark/benchmark.h>
 
@@ -41,8 +41,7 @@ BENCHMARK(BM_PlaceholderLines)->Arg(100)->Arg(10000);
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -2,20 +2,31 @@
 """Loopback web server for the browser tests.
 
 Serves the files of one folder on 127.0.0.1 at a free port and prints
-"PORT <n>" as its first line. A query "verzoegerung=<ms>" holds the answer
-back for that many milliseconds, so tests can load slow pages.
+"PORT <n>" as its first line, then "GET <path>" for every request as it
+arrives, so tests can check what reached the server. A query
+"verzoegerung=<ms>" holds the answer back for that many milliseconds, so
+tests can load slow pages.
 
     fixture_webserver.py <folder>
 """
 import functools
 import http.server
 import sys
+import threading
 import time
 import urllib.parse
+
+_print_lock = threading.Lock()
+
+
+def announce(line):
+    with _print_lock:
+        print(line, flush=True)
 
 
 class Handler(http.server.SimpleHTTPRequestHandler):
     def do_GET(self):
+        announce("GET " + self.path)
         query = urllib.parse.parse_qs(urllib.parse.urlsplit(self.path).query)
         delay = query.get("verzoegerung")
         if delay:
@@ -37,7 +48,7 @@ def main():
     handler = functools.partial(Handler, directory=sys.argv[1])
     server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
     server.daemon_threads = True
-    print("PORT", server.server_address[1], flush=True)
+    announce("PORT %d" % server.server_address[1])
     try:
         server.serve_forever()
     except KeyboardInterrupt:

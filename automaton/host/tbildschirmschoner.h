@@ -19,6 +19,8 @@ public:
 
     void setFensterAktiv(bool aktiv);
     bool sperrt() const { return m_cookie.has_value(); }
+    // An inhibit request waits for the service's answer.
+    bool anfrageLaeuft() const { return m_anfrageLaeuft; }
 
 private:
     void sperren();

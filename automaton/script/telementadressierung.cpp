@@ -9,11 +9,10 @@
 #include "automaton/script/tickfehler.h"
 #include "automaton/script/tscriptzustand.h"
 #include "automaton/script/zahltext.h"
+#include "common/clipboard.h"
 #include "common/dialogservice.h"
 
-#include <QClipboard>
 #include <QEventLoop>
-#include <QGuiApplication>
 #include <QHash>
 #include <QTimer>
 
@@ -169,7 +168,7 @@ void TElementAdressierung::dateiFeld(TDokument& dokument, const TElementInfo& el
     dokument.setFocus(element.index);
     if (indexAdressierung) m_seite.cutSelection();
     warte(kDateifeldPauseMs);
-    if (QClipboard* zwischenablage = QGuiApplication::clipboard()) zwischenablage->setText(wert);
+    Clipboard::current().setText(wert);
     warte(kDateifeldPauseMs);
     m_seite.pasteClipboard();
 }

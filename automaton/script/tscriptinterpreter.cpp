@@ -9,14 +9,13 @@
 #include "automaton/script/virtualkeys.h"
 #include "automaton/script/zahltext.h"
 #include "common/clock.h"
+#include "common/clipboard.h"
 #include "common/dialogservice.h"
 #include "common/textfile.h"
 
-#include <QClipboard>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QGuiApplication>
 
 namespace {
 
@@ -584,7 +583,7 @@ void TScriptInterpreter::eingabe(const QString& zeile) {
 
 void TScriptInterpreter::einfuegen(const QString& zeile) {
     const QString text = nachErstem(zeile, QLatin1Char(':'));
-    if (QClipboard* zwischenablage = QGuiApplication::clipboard()) zwischenablage->setText(text);
+    Clipboard::current().setText(text);
     if (m_zustand.Fernsteuerung) m_ansicht.fernmodus.remoteBrowser().pasteClipboard();
     else m_ansicht.seite.pasteClipboard();
     entferneKopf();

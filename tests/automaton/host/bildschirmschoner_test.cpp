@@ -36,13 +36,45 @@ private:
     }
 };
 
-TEST(Bildschirmschoner, InhibitsWhileTheWindowIsActive) {
+// The stand-in service on the bus while it lives, whatever the test asserts.
+class Angemeldet {
+public:
+    Angemeldet(QDBusConnection bus, QObject* dienst) : m_bus(bus) {
+        m_objekt = m_bus.registerObject(QString::fromLatin1(TBildschirmschoner::kPfad), dienst,
+                                        QDBusConnection::ExportAllSlots);
+        m_name = m_objekt && m_bus.registerService(QString::fromLatin1(TBildschirmschoner::kDienst));
+    }
+    ~Angemeldet() {
+        if (m_name) m_bus.unregisterService(QString::fromLatin1(TBildschirmschoner::kDienst));
+        if (m_objekt) m_bus.unregisterObject(QString::fromLatin1(TBildschirmschoner::kPfad));
+    }
+    Angemeldet(const Angemeldet&) = delete;
+    Angemeldet& operator=(const Angemeldet&) = delete;
+    bool ok() const { return m_objekt && m_name; }
+
+private:
+    QDBusConnection m_bus;
+    bool m_objekt = false;
+    bool m_name = false;
+};
+
+// One case for both halves: the service's name is the same for every
+// process on the bus, so its absence holds only until this case registers it.
+TEST(Bildschirmschoner, InhibitsWhileTheWindowIsActiveAndWithoutTheServiceNothingHappens) {
+    {
+        TBildschirmschoner schoner;
+        schoner.setFensterAktiv(true);
+        // No request goes out, so no answer can come later.
+        EXPECT_FALSE(schoner.anfrageLaeuft());
+        EXPECT_FALSE(schoner.sperrt());
+        schoner.setFensterAktiv(false);
+    }
+
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected()) GTEST_SKIP() << "needs a session bus (the suite runs under dbus-run-session)";
     ScreenSaverDienst dienst;
-    ASSERT_TRUE(bus.registerObject(QString::fromLatin1(TBildschirmschoner::kPfad), &dienst,
-                                   QDBusConnection::ExportAllSlots));
-    ASSERT_TRUE(bus.registerService(QString::fromLatin1(TBildschirmschoner::kDienst)));
+    const Angemeldet angemeldet(bus, &dienst);
+    ASSERT_TRUE(angemeldet.ok());
 
     {
         TBildschirmschoner schoner;
@@ -60,17 +92,6 @@ TEST(Bildschirmschoner, InhibitsWhileTheWindowIsActive) {
     }
     ASSERT_TRUE(QTest::qWaitFor([&] { return dienst.aufrufe.size() == 4; }, 10000));
     EXPECT_EQ(dienst.aufrufe.last(), QStringLiteral("UnInhibit 42"));
-
-    bus.unregisterService(QString::fromLatin1(TBildschirmschoner::kDienst));
-    bus.unregisterObject(QString::fromLatin1(TBildschirmschoner::kPfad));
-}
-
-TEST(Bildschirmschoner, WithoutTheServiceNothingHappens) {
-    TBildschirmschoner schoner;
-    schoner.setFensterAktiv(true);
-    QTest::qWait(100);
-    EXPECT_FALSE(schoner.sperrt());
-    schoner.setFensterAktiv(false);
 }
 
 }  // namespace

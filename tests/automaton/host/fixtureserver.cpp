@@ -1,7 +1,25 @@
 #include "tests/automaton/host/fixtureserver.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QStandardPaths>
+
+#include <memory>
+
+namespace {
+
+std::unique_ptr<FixtureServer> g_gemeinsam;
+
+}  // namespace
+
+FixtureServer& FixtureServer::shared() {
+    if (!g_gemeinsam) {
+        g_gemeinsam = std::make_unique<FixtureServer>();
+        // The server process goes with the application, before Qt does.
+        qAddPostRoutine([] { g_gemeinsam.reset(); });
+    }
+    return *g_gemeinsam;
+}
 
 FixtureServer::FixtureServer() {
     const QString skript =
@@ -30,4 +48,24 @@ void FixtureServer::page(const QString& name, const QString& html) const {
 
 QString FixtureServer::url(const QString& name) const {
     return QStringLiteral("http://127.0.0.1:%1/%2").arg(m_port).arg(name);
+}
+
+void FixtureServer::readLog() {
+    while (m_prozess.canReadLine()) {
+        const QString zeile = QString::fromUtf8(m_prozess.readLine()).trimmed();
+        if (zeile.startsWith(QLatin1String("GET "))) m_anfragen << zeile.mid(4);
+    }
+}
+
+QStringList FixtureServer::requests() {
+    // Whatever the server has written by now; it announces a request before
+    // it answers, so a page that has loaded is in the log.
+    m_prozess.waitForReadyRead(0);
+    readLog();
+    return m_anfragen;
+}
+
+void FixtureServer::forgetRequests() {
+    requests();
+    m_anfragen.clear();
 }

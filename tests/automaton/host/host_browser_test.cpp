@@ -210,6 +210,7 @@ TEST_P(BereitTest, LineAfterANavigationWaitsForThePageOnlyWithReadyOn) {
     ASSERT_TRUE(form->interpreter().starteTest());
     ASSERT_TRUE(warteBis([&] { return geladen && QFileInfo::exists(daten); }, 30000));
     EXPECT_EQ(dateiBeimLaden, GetParam().zeileVorDemLaden);
+    EXPECT_EQ(server.requestCount(QStringLiteral("/langsam.html?verzoegerung=2500")), 1);
     EXPECT_TRUE(warteAufLaufende());
     EXPECT_EQ(form->untereLeiste()->fortschritt->value(), 100);
 }
@@ -229,9 +230,12 @@ TEST_F(BrowserTest, BlockedAddressIsNotLoadedWithPopupsperre) {
     // Give a wrongly accepted load the time to show up.
     laden(server.url(QStringLiteral("ziel.html")));
     EXPECT_FALSE(verlauf().contains(server.url(QStringLiteral("banner.html"))));
+    EXPECT_EQ(server.requestCount(QStringLiteral("/ziel.html")), 1);
+    EXPECT_EQ(server.requestCount(QStringLiteral("/banner.html")), 0) << "the blocked address reached the server";
 
     form->kern().setPopupsperre(false);
     laden(server.url(QStringLiteral("banner.html")));
+    EXPECT_EQ(server.requestCount(QStringLiteral("/banner.html")), 1);
 }
 
 TEST_F(BrowserTest, BlockedNavigationInARunWithReadyOn) {
@@ -246,6 +250,7 @@ TEST_F(BrowserTest, BlockedNavigationInARunWithReadyOn) {
     // The engine reports the cancelled navigation as a failed load: the run goes on.
     EXPECT_TRUE(warteBis([&] { return QFileInfo::exists(daten); }));
     EXPECT_EQ(seitenUrl(), server.url(QStringLiteral("start.html")));
+    EXPECT_EQ(server.requestCount(QStringLiteral("/banner.html")), 0) << "the blocked address reached the server";
 }
 
 TEST_F(BrowserTest, PopupIsBlockedWithPopupsperreAndElseLoadsInTheWindow) {
@@ -285,6 +290,8 @@ TEST_F(BrowserTest, StartRunsTheScriptWithItsValuesAndQuits) {
     EXPECT_EQ(zeilen.value, QStringList({"Wort", "3", "Zweites", "0"}));
     EXPECT_EQ(verlauf(), QStringList({server.url(QStringLiteral("langsam.html?verzoegerung=500"))}))
         << "the start page must not be opened";
+    EXPECT_EQ(server.requestCount(QStringLiteral("/start.html")), 0) << "the start page must not be asked for";
+    EXPECT_EQ(server.requestCount(QStringLiteral("/langsam.html?verzoegerung=500")), 1);
 }
 
 TEST_F(BrowserTest, LowerCaseScriptArgumentIsText1AndTheStartPageOpens) {
@@ -463,6 +470,8 @@ TEST_F(BrowserTest, StopEndsASlowLoadAndTheRunGoesOn) {
                                      QStringLiteral("SAVEDATENZEILE:") + daten + QStringLiteral(";weiter")});
     ASSERT_TRUE(form->interpreter().starteTest());
     ASSERT_TRUE(warteBis([&] { return gestartet; }));
+    // The server holds the answer back: the load is pending when Stop comes.
+    ASSERT_TRUE(warteBis([this] { return server.requestCount(QStringLiteral("/langsam.html?verzoegerung=20000")) == 1; }));
     EXPECT_FALSE(QFileInfo::exists(daten));
     form->untereLeiste()->stop->click();
     // The stopped load counts as a navigation error, which resumes the run.

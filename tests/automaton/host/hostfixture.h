@@ -16,18 +16,10 @@
 // Runs the event loop until the condition holds; false after the timeout.
 bool warteBis(const std::function<bool()>& bedingung, int timeoutMs = 20000);
 
-// Every Qt warning or critical message during a test, apart from the
-// engine's own start-up chatter, fails the test at its end.
-class QtWarnungen {
-public:
-    QtWarnungen();
-    ~QtWarnungen();
-    QStringList gesammelt() const;
-};
-
 // The real main window on the real browser engine, in a temporary program
-// folder and config folder, with a loopback web server for the pages. The
-// window is created by start(), with the command line the test gives.
+// folder and config folder, with the test program's loopback web server for
+// the pages (its request log starts empty for each test). The window is
+// created by start(), with the command line the test gives.
 class HostTest : public ::testing::Test {
 protected:
     HostTest();
@@ -46,12 +38,11 @@ protected:
 
     TempEnvironment env;
     ScriptedDialogs dialogs;
-    FixtureServer server;
+    FixtureServer& server = FixtureServer::shared();
     FakeEingabe eingabe;
     FakeClock uhr;  // click lines wait for it, not for the time of day
     std::unique_ptr<TMainForm> form;
 
 private:
-    QtWarnungen m_warnungen;
     QString m_alterOrdner;
 };

@@ -11,7 +11,6 @@
 #include "tests/support/tempenvironment.h"
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
@@ -43,15 +42,7 @@ INSTANTIATE_TYPED_TEST_SUITE_P(ImFenster, SkriptschlangeTest, EditorImFenster);
 
 namespace {
 
-bool waitFor(const std::function<bool()>& condition) {
-    QDeadlineTimer deadline(20000);
-    while (!condition()) {
-        if (deadline.hasExpired()) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-        QTest::qWait(10);
-    }
-    return true;
-}
+bool waitFor(const std::function<bool()>& condition) { return QTest::qWaitFor(condition, 20000); }
 
 class MainFormTest : public ::testing::Test {
 protected:
@@ -122,6 +113,31 @@ TEST_F(MainFormTest, ClickLinesReachTheWidgetUnderThePoint) {
     form.zustand().Vordergrund = false;
     form.skriptEditor()->setPlainText(QStringLiteral("0;%1;%2").arg(centre.x()).arg(centre.y()));
     form.interpreter().starteTest();
+    ASSERT_TRUE(waitFor([&] { return !form.interpreter().laeuft(); }));
+    EXPECT_EQ(clicks, 1);
+}
+
+// The window takes its time from the clock it is given: a click line's
+// delay passes when the test moves that clock, at the millisecond it is due.
+TEST_F(MainFormTest, ClickLineWaitsForItsDelayOnTheWindowsClock) {
+    QPushButton target(QStringLiteral("Ziel"));
+    target.setGeometry(40, 40, 120, 40);
+    target.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&target));
+    int clicks = 0;
+    QObject::connect(&target, &QPushButton::clicked, [&] { ++clicks; });
+    const QPoint centre = target.mapToGlobal(target.rect().center());
+    const QString klick = QStringLiteral("3;%1;%2").arg(centre.x()).arg(centre.y());
+    form.zustand().Vordergrund = false;
+    form.skriptEditor()->setPlainText(klick);
+    ASSERT_TRUE(form.interpreter().starteTest());
+    for (int i = 0; i < 3; ++i) form.interpreter().Tick();
+    clock.advanceMs(2999);
+    form.interpreter().Tick();
+    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(form.skriptEditor()->toPlainText(), klick);
+
+    clock.advanceMs(1);
     ASSERT_TRUE(waitFor([&] { return !form.interpreter().laeuft(); }));
     EXPECT_EQ(clicks, 1);
 }

@@ -2,11 +2,10 @@
 // the queue.
 #include "tests/automaton/script/interpreterfixture.h"
 
+#include "common/clipboard.h"
 #include "tests/support/fixtures.h"
 
-#include <QClipboard>
 #include <QFile>
-#include <QGuiApplication>
 
 namespace {
 
@@ -283,7 +282,7 @@ TEST_F(InterpreterTest, AFailingPageScriptKeepsTheLine) {
 TEST_F(InterpreterTest, PasteGoesThroughTheClipboard) {
     start({"EINFUEGEN:Hallo, Welt"});
     interpreter.Tick();
-    EXPECT_EQ(QGuiApplication::clipboard()->text(), "Hallo, Welt");
+    EXPECT_EQ(Clipboard::current().text(), "Hallo, Welt");
     EXPECT_EQ(ansicht.log, QStringList{"paste"});
     EXPECT_TRUE(ansicht.script().isEmpty());
 }

@@ -1,7 +1,6 @@
 #include "tests/automaton/script/interpreterfixture.h"
 
-#include <QClipboard>
-#include <QGuiApplication>
+#include "common/clipboard.h"
 
 namespace {
 
@@ -130,11 +129,11 @@ TEST_F(AdressierungTest, FileInputGetsThePathThroughTheClipboard) {
     interpreter.Tick();
     EXPECT_EQ(ansicht.page.log, QStringList{"focus 5"});
     EXPECT_EQ(ansicht.log, QStringList{"paste"});
-    EXPECT_EQ(QGuiApplication::clipboard()->text(), "/home/max/bild.png");
+    EXPECT_EQ(Clipboard::current().text(), "/home/max/bild.png");
     interpreter.Tick();
     // Index addressing first cuts what the field holds.
     EXPECT_EQ(ansicht.log, (QStringList{"paste", "cut", "paste"}));
-    EXPECT_EQ(QGuiApplication::clipboard()->text(), "/home/max/brief.pdf");
+    EXPECT_EQ(Clipboard::current().text(), "/home/max/brief.pdf");
     EXPECT_TRUE(ansicht.script().isEmpty());
 }
 
