@@ -528,6 +528,7 @@ TEST_F(BrowserTest, UserAgentComesFromTheSettingsAndTheDialog) {
 
     dialogs.answerInput(QStringLiteral(""));
     form->userAgentAendern();
+    ASSERT_FALSE(dialogs.log.isEmpty());
     EXPECT_TRUE(dialogs.log.last().contains(QLatin1String("Browser User Agent:")));
     laden(server.url(QStringLiteral("start.html")));
     EXPECT_TRUE(jsWert(form->seite(), QStringLiteral("navigator.userAgent")).contains(QLatin1String("Mozilla")));

@@ -124,7 +124,7 @@ TEST_F(InterpreterTest, ClickLineWaitsFromThePreviousClickLine) {
     clock.advanceMs(2999);
     interpreter.Tick();
     EXPECT_TRUE(eingabe.log.isEmpty());
-    EXPECT_EQ(ansicht.script().first(), "3;500;400");
+    EXPECT_EQ(ansicht.script().value(0), "3;500;400");
     clock.advanceMs(1);
     interpreter.Tick();
     EXPECT_EQ(eingabe.log, (QStringList{"move 500,400", "left down", "left up"}));
@@ -135,14 +135,14 @@ TEST_F(InterpreterTest, ClickLineWaitsFromThePreviousClickLine) {
     // The wait lines in between do not restart the delay.
     clock.advanceMs(1000);
     ticks(2);
-    EXPECT_EQ(ansicht.script().first(), "1,5;-1;-1");
+    EXPECT_EQ(ansicht.script().value(0), "1,5;-1;-1");
     interpreter.Tick();
-    EXPECT_EQ(ansicht.script().first(), "1,5;-1;-1");
+    EXPECT_EQ(ansicht.script().value(0), "1,5;-1;-1");
     clock.advanceMs(500);
     eingabe.log.clear();
     interpreter.Tick();
     EXPECT_TRUE(eingabe.log.isEmpty()) << "a negative x only waits";
-    EXPECT_EQ(ansicht.script().first(), "0;[ZAHL1];7;Rest");
+    EXPECT_EQ(ansicht.script().value(0), "0;[ZAHL1];7;Rest");
 
     interpreter.Tick();
     EXPECT_EQ(eingabe.log, (QStringList{"move 12,7", "left down", "left up"}));
@@ -205,7 +205,7 @@ TEST_F(InterpreterTest, ClickLineWithAnExpressionClicksAtTheSum) {
     zustand.ZAHL1 = 5;
     start({"0;[ZAHL1]+10;5"});
     interpreter.Tick();
-    EXPECT_EQ(eingabe.log.first(), "move 15,5");
+    EXPECT_EQ(eingabe.log.value(0), "move 15,5");
     EXPECT_TRUE(ansicht.script().isEmpty());
 }
 

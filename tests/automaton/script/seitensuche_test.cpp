@@ -141,7 +141,7 @@ TEST_F(SeitensucheTest, NumberInputBoxAsksAgainUntilANumberComes) {
     start({"INPUTBOX_Z1:,Anzahl,1", "ENDE"});
     interpreter.Tick();
     EXPECT_EQ(ansicht.statusBarError, "Fehler in Timerfunktion!");
-    EXPECT_EQ(ansicht.script().first(), "INPUTBOX_Z1:,Anzahl,1");
+    EXPECT_EQ(ansicht.script().value(0), "INPUTBOX_Z1:,Anzahl,1");
     interpreter.Tick();
     EXPECT_DOUBLE_EQ(zustand.ZAHL1, 3);
     EXPECT_EQ(ansicht.script(), QStringList{"ENDE"});
