@@ -1,29 +1,41 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
-// A plain-text editor as the script queue sees it: its text, lines separated
-// by '\n', and edits at character positions of that text. The window's
-// script editor implements it; PlainTextBuffer keeps the text in memory.
+// A plain-text editor as the script queue sees it: a sequence of blocks, the
+// text between line breaks, of which there is always at least one (an empty
+// editor holds one empty block, a final line break starts an empty last
+// one). The window's script editor implements it on its document;
+// PlainTextBuffer keeps the blocks in memory.
 class PlainTextEditor {
 public:
     virtual ~PlainTextEditor() = default;
 
+    // Line breaks ('\n') separate the blocks.
     virtual QString text() const = 0;
     virtual void setText(const QString& text) = 0;
-    // Replaces `length` characters at `position` with `text`.
-    virtual void replace(qsizetype position, qsizetype length, const QString& text) = 0;
+
+    virtual int blockCount() const = 0;
+    // Empty for an index out of range.
+    virtual QString block(int index) const = 0;
+    // Replaces the text of a block; line breaks in `text` start new blocks.
+    virtual void replaceBlock(int index, const QString& text) = 0;
+    // Removes a block with one line break: its own, else (the last block)
+    // the one before it. The only block is emptied.
+    virtual void removeBlock(int index) = 0;
 };
 
 // The editor without a window.
 class PlainTextBuffer : public PlainTextEditor {
 public:
-    QString text() const override { return m_text; }
-    void setText(const QString& text) override { m_text = text; }
-    void replace(qsizetype position, qsizetype length, const QString& text) override {
-        m_text.replace(position, length, text);
-    }
+    QString text() const override { return m_blocks.join(QLatin1Char('\n')); }
+    void setText(const QString& text) override { m_blocks = text.split(QLatin1Char('\n')); }
+    int blockCount() const override { return static_cast<int>(m_blocks.size()); }
+    QString block(int index) const override { return m_blocks.value(index); }
+    void replaceBlock(int index, const QString& text) override;
+    void removeBlock(int index) override;
 
 private:
-    QString m_text;
+    QStringList m_blocks{QString()};
 };

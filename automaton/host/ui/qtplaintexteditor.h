@@ -4,15 +4,19 @@
 
 class QPlainTextEdit;
 
-// The script queue's editor on a QPlainTextEdit. Edits go through a text
-// cursor, so they join the widget's undo history like the user's own.
+// The script queue's editor on a QPlainTextEdit: its document's blocks.
+// Edits go through a text cursor, so they join the widget's undo history
+// like the user's own.
 class QtPlainTextEditor : public PlainTextEditor {
 public:
     explicit QtPlainTextEditor(QPlainTextEdit& widget) : m_widget(widget) {}
 
     QString text() const override;
     void setText(const QString& text) override;
-    void replace(qsizetype position, qsizetype length, const QString& text) override;
+    int blockCount() const override;
+    QString block(int index) const override;
+    void replaceBlock(int index, const QString& text) override;
+    void removeBlock(int index) override;
 
 private:
     QPlainTextEdit& m_widget;

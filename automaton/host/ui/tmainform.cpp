@@ -43,6 +43,16 @@ QLabel* ueberschrift(const QString& text, QWidget* parent) {
     return label;
 }
 
+// A side panel of fixed width, its widgets in one column.
+QVBoxLayout* seitenPanel(QWidget* panel, const QString& name, int breite) {
+    panel->setObjectName(name);
+    panel->setFixedWidth(breite);
+    auto* layout = new QVBoxLayout(panel);
+    layout->setContentsMargins(2, 2, 2, 2);
+    layout->setSpacing(2);
+    return layout;
+}
+
 QListWidget* elementListe(const QString& name, const QString& zugang, QWidget* parent) {
     auto* liste = new QListWidget(parent);
     liste->setObjectName(name);
@@ -144,11 +154,7 @@ QString TMainForm::userAgent() const { return m_kern->einstellungen().userAgent;
 
 QWidget* TMainForm::baueSkriptPanel() {
     m_skriptPanel = new QWidget;
-    m_skriptPanel->setObjectName(QStringLiteral("PanelScript"));
-    m_skriptPanel->setFixedWidth(kSkriptPanelBreite);
-    auto* layout = new QVBoxLayout(m_skriptPanel);
-    layout->setContentsMargins(2, 2, 2, 2);
-    layout->setSpacing(2);
+    auto* layout = seitenPanel(m_skriptPanel, QStringLiteral("PanelScript"), kSkriptPanelBreite);
     layout->addWidget(ueberschrift(QStringLiteral("Script"), m_skriptPanel));
 
     m_editor->setParent(m_skriptPanel);
@@ -190,11 +196,7 @@ QWidget* TMainForm::baueSkriptPanel() {
 
 QWidget* TMainForm::baueElementPanel() {
     m_elementPanel = new QWidget;
-    m_elementPanel->setObjectName(QStringLiteral("PanelElemente"));
-    m_elementPanel->setFixedWidth(kElementPanelBreite);
-    auto* layout = new QVBoxLayout(m_elementPanel);
-    layout->setContentsMargins(2, 2, 2, 2);
-    layout->setSpacing(2);
+    auto* layout = seitenPanel(m_elementPanel, QStringLiteral("PanelElemente"), kElementPanelBreite);
     m_rahmenListe = elementListe(QStringLiteral("FrameListe"), QStringLiteral("Frame"), m_elementPanel);
     m_formularListe = elementListe(QStringLiteral("FormularListe"), QStringLiteral("Formulare"), m_elementPanel);
     m_felderListe = elementListe(QStringLiteral("FelderListe"), QStringLiteral("Felder"), m_elementPanel);

@@ -22,18 +22,13 @@
 
 namespace {
 
-// The window's script editor, for the queue's cases.
-class EditorImFenster : public PlainTextEditor {
+// The window's script editor, for the queue's cases; the widget comes first.
+struct EditorWidget {
+    QPlainTextEdit widget;
+};
+class EditorImFenster : private EditorWidget, public QtPlainTextEditor {
 public:
-    QString text() const override { return m_editor.text(); }
-    void setText(const QString& text) override { m_editor.setText(text); }
-    void replace(qsizetype position, qsizetype length, const QString& text) override {
-        m_editor.replace(position, length, text);
-    }
-
-private:
-    QPlainTextEdit m_widget;
-    QtPlainTextEditor m_editor{m_widget};
+    EditorImFenster() : QtPlainTextEditor(widget) {}
 };
 
 }  // namespace
@@ -43,6 +38,19 @@ INSTANTIATE_TYPED_TEST_SUITE_P(ImFenster, SkriptschlangeTest, EditorImFenster);
 namespace {
 
 bool waitFor(const std::function<bool()>& condition) { return QTest::qWaitFor(condition, 20000); }
+
+// A button for click lines to hit, counting its clicks.
+struct KlickZiel {
+    KlickZiel() {
+        knopf.setGeometry(40, 40, 120, 40);
+        knopf.show();
+        QObject::connect(&knopf, &QPushButton::clicked, [this] { ++klicks; });
+    }
+    QPoint mitte() const { return knopf.mapToGlobal(knopf.rect().center()); }
+
+    QPushButton knopf{QStringLiteral("Ziel")};
+    int klicks = 0;
+};
 
 class MainFormTest : public ::testing::Test {
 protected:
@@ -103,30 +111,22 @@ TEST_F(MainFormTest, TestButtonRunsTheEditorAndStopRestoresIt) {
 }
 
 TEST_F(MainFormTest, ClickLinesReachTheWidgetUnderThePoint) {
-    QPushButton target(QStringLiteral("Ziel"));
-    target.setGeometry(40, 40, 120, 40);
-    target.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&target));
-    int clicks = 0;
-    QObject::connect(&target, &QPushButton::clicked, [&] { ++clicks; });
-    const QPoint centre = target.mapToGlobal(target.rect().center());
+    KlickZiel ziel;
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&ziel.knopf));
+    const QPoint centre = ziel.mitte();
     form.zustand().Vordergrund = false;
     form.skriptEditor()->setPlainText(QStringLiteral("0;%1;%2").arg(centre.x()).arg(centre.y()));
     form.interpreter().starteTest();
     ASSERT_TRUE(waitFor([&] { return !form.interpreter().laeuft(); }));
-    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(ziel.klicks, 1);
 }
 
 // The window takes its time from the clock it is given: a click line's
 // delay passes when the test moves that clock, at the millisecond it is due.
 TEST_F(MainFormTest, ClickLineWaitsForItsDelayOnTheWindowsClock) {
-    QPushButton target(QStringLiteral("Ziel"));
-    target.setGeometry(40, 40, 120, 40);
-    target.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&target));
-    int clicks = 0;
-    QObject::connect(&target, &QPushButton::clicked, [&] { ++clicks; });
-    const QPoint centre = target.mapToGlobal(target.rect().center());
+    KlickZiel ziel;
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&ziel.knopf));
+    const QPoint centre = ziel.mitte();
     const QString klick = QStringLiteral("3;%1;%2").arg(centre.x()).arg(centre.y());
     form.zustand().Vordergrund = false;
     form.skriptEditor()->setPlainText(klick);
@@ -134,12 +134,12 @@ TEST_F(MainFormTest, ClickLineWaitsForItsDelayOnTheWindowsClock) {
     for (int i = 0; i < 3; ++i) form.interpreter().Tick();
     clock.advanceMs(2999);
     form.interpreter().Tick();
-    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(ziel.klicks, 0);
     EXPECT_EQ(form.skriptEditor()->toPlainText(), klick);
 
     clock.advanceMs(1);
     ASSERT_TRUE(waitFor([&] { return !form.interpreter().laeuft(); }));
-    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(ziel.klicks, 1);
 }
 
 TEST_F(MainFormTest, KeyLinesReachTheFocusedWidget) {
