@@ -20,9 +20,27 @@ namespace {
 
 // --- browser engine start ----------------------------------------------------------
 
+// An environment variable as it was before the test, put back afterwards.
+class Umgebungswert {
+public:
+    explicit Umgebungswert(const char* name)
+        : m_name(name), m_da(qEnvironmentVariableIsSet(name)), m_wert(qgetenv(name)) {}
+    ~Umgebungswert() {
+        if (m_da) qputenv(m_name, m_wert);
+        else qunsetenv(m_name);
+    }
+    Umgebungswert(const Umgebungswert&) = delete;
+    Umgebungswert& operator=(const Umgebungswert&) = delete;
+
+private:
+    const char* m_name;
+    bool m_da;
+    QByteArray m_wert;
+};
+
 TEST(EngineSandbox, OffForTheSuperuserOnlyWhateverOtherFlagsAreSet) {
-    const QByteArray alteFlags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
-    const bool flagsDa = qEnvironmentVariableIsSet("QTWEBENGINE_CHROMIUM_FLAGS");
+    const Umgebungswert flags("QTWEBENGINE_CHROMIUM_FLAGS");
+    const Umgebungswert sandbox("QTWEBENGINE_DISABLE_SANDBOX");
     const struct {
         bool root;
         const char* flags;  // nullptr: not set
@@ -42,9 +60,6 @@ TEST(EngineSandbox, OffForTheSuperuserOnlyWhateverOtherFlagsAreSet) {
         EXPECT_EQ(qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"), fall.sandboxAus) << name;
         EXPECT_EQ(qgetenv("QTWEBENGINE_CHROMIUM_FLAGS"), QByteArray(fall.flags)) << name << ": other flags stay";
     }
-    qunsetenv("QTWEBENGINE_DISABLE_SANDBOX");
-    if (flagsDa) qputenv("QTWEBENGINE_CHROMIUM_FLAGS", alteFlags);
-    else qunsetenv("QTWEBENGINE_CHROMIUM_FLAGS");
 }
 
 // --- message window --------------------------------------------------------------
