@@ -1,8 +1,8 @@
 // How long a full pass over a large history takes, and how long the main
 // window needs from start to the first shown draw with that history.
 #include "analyser/history/tziehungsarchiv.h"
-#include "analyser/shell/tform1.h"
-#include "analyser/shell/verdrahtung.h"
+#include "analyser/shell/ui/tform1.h"
+#include "analyser/app/verdrahtung.h"
 #include "tests/support/fixtures.h"
 #include "tests/support/historyfixtures.h"
 #include "tests/support/scripteddialogs.h"

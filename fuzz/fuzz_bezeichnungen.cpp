@@ -1,5 +1,5 @@
 // A language file: every entry and its character set line, however broken.
-#include "analyser/shell/bezeichnungen.h"
+#include "analyser/texte/bezeichnungen.h"
 #include "common/textfile.h"
 
 #include <cstdint>

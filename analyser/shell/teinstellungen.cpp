@@ -1,6 +1,6 @@
 #include "analyser/shell/teinstellungen.h"
 
-#include "analyser/shell/formbau.h"
+#include "analyser/shell/ui/formbau.h"
 #include "common/registrykey.h"
 #include "common/tdatetime.h"
 

@@ -1,10 +1,10 @@
 // Starts the analyser's main window off screen and saves a picture of every
 // page (and every sub-page of "Berechnung") to the folder given, so a change
 // to a window can be looked at without a display.
-#include "analyser/history/loeingab.h"
-#include "analyser/shell/berechnungseite.h"
-#include "analyser/shell/tform1.h"
-#include "analyser/shell/verdrahtung.h"
+#include "analyser/history/ui/loeingab.h"
+#include "analyser/shell/ui/berechnungseite.h"
+#include "analyser/shell/ui/tform1.h"
+#include "analyser/app/verdrahtung.h"
 
 #include <QApplication>
 #include <QDir>

@@ -6,12 +6,12 @@
 //
 //   tirelo7_bezeich <land folder>            rewrite the files
 //   tirelo7_bezeich <land folder> --pruefen  only report what is out of date
-#include "analyser/shell/bezeichdatei.h"
-#include "analyser/shell/bezeichnungen.h"
-#include "analyser/shell/sprachanbindung.h"
-#include "analyser/shell/sprachen.h"
-#include "analyser/shell/tform1.h"
-#include "analyser/shell/verdrahtung.h"
+#include "analyser/shell/ui/bezeichdatei.h"
+#include "analyser/texte/bezeichnungen.h"
+#include "analyser/app/sprachanbindung.h"
+#include "analyser/texte/sprachen.h"
+#include "analyser/shell/ui/tform1.h"
+#include "analyser/app/verdrahtung.h"
 #include "common/textfile.h"
 
 #include <QApplication>

@@ -2,10 +2,10 @@
 // the translated texts fit:  tirelo7_sprache_bilder <folder> [number ...]
 // Runs off screen on a copy of the delivered "land" folder, with default
 // settings and an empty history.
-#include "analyser/shell/berechnungseite.h"
-#include "analyser/shell/sprachen.h"
-#include "analyser/shell/tform1.h"
-#include "analyser/shell/verdrahtung.h"
+#include "analyser/shell/ui/berechnungseite.h"
+#include "analyser/texte/sprachen.h"
+#include "analyser/shell/ui/tform1.h"
+#include "analyser/app/verdrahtung.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,5 +1,5 @@
 #include "tests/analyser/shell/qtdruck.h"
-#include "analyser/shell/bezeichnungen.h"
+#include "analyser/texte/bezeichnungen.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "tests/analyser/shell/qtdruck.h"
-#include "analyser/shell/meldung.h"
-#include "analyser/shell/sprachen.h"
+#include "analyser/texte/meldung.h"
+#include "analyser/texte/sprachen.h"
 
 #include <gtest/gtest.h>
 

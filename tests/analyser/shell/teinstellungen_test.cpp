@@ -1,6 +1,6 @@
-#include "analyser/shell/formbau.h"
+#include "analyser/shell/ui/formbau.h"
 #include "analyser/shell/teinstellungen.h"
-#include "analyser/shell/tform1.h"
+#include "analyser/shell/ui/tform1.h"
 #include "common/registrykey.h"
 #include "common/tdatetime.h"
 #include "tests/support/tempenvironment.h"

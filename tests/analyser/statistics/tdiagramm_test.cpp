@@ -1,5 +1,5 @@
 #include "analyser/statistics/gruppensuche.h"
-#include "analyser/statistics/tdiagramm.h"
+#include "analyser/statistics/ui/tdiagramm.h"
 #include "analyser/statistics/zahlenstatistik.h"
 #include "tests/analyser/statistics/statistiktest.h"
 

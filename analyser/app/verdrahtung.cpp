@@ -1,0 +1,15 @@
+#include "analyser/app/verdrahtung.h"
+
+#include "analyser/evaluation/ui/tippsanschliessen.h"
+#include "analyser/app/sprachanbindung.h"
+#include "analyser/shell/ui/tform1.h"
+#include "analyser/app/ziehungsbefehle.h"
+#include "analyser/texte/meldung.h"
+#include "analyser/statistics/ui/tstatistikbefehle.h"
+
+void verdrahten(TForm1& form) {
+    new TZiehungsBefehle(form);
+    TippsAnschliessen(form);
+    new TStatistikBefehle(form, Meldung);
+    SpracheAnbinden(form);
+}

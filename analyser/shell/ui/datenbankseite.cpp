@@ -1,0 +1,103 @@
+#include "analyser/shell/ui/datenbankseite.h"
+
+#include "analyser/shell/ui/formbau.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace Formbau;
+
+namespace {
+const QString kAnalyseHinweis = QStringLiteral("Berechnung und Erfolg beginnend mit dem oben gewählten Datum");
+
+QPushButton* aus(QPushButton* b) {
+    b->setEnabled(false);
+    return b;
+}
+}  // namespace
+
+DatenbankSeite::DatenbankSeite(QWidget* parent) : QWidget(parent) {
+    auto* v = new QVBoxLayout(this);
+    v->setContentsMargins(6, 6, 6, 6);
+
+    auto* ziehung = new QGroupBox(QStringLiteral("Ziehung"), this);
+    benennen(ziehung, QStringLiteral("ZiehungGroupBox"), QStringLiteral("Ziehung"), QString());
+    auto* zg = new QGridLayout(ziehung);
+    m_text = label(ziehung, QStringLiteral("ZiehungLabel"), QString());
+    QFont f = m_text->font();
+    f.setBold(true);
+    m_text->setFont(f);
+    m_ende = new QDateEdit(ziehung);
+    benennen(m_ende, QStringLiteral("DateTimePicker1"), QString(), Formbau::datumHinweis());
+    m_ende->setCalendarPopup(true);
+    m_ende->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    m_ende->setMinimumDate(QDate(1955, 1, 1));
+    m_ende->setDate(QDate::currentDate());
+    zg->addWidget(aus(button(ziehung, QStringLiteral("DatenbankAktualisierenButton"),
+                             QStringLiteral("&Datenbank aktualisieren"))),
+                  0, 0);
+    zg->addWidget(m_ende, 0, 1);
+    zg->addWidget(aus(button(ziehung, QStringLiteral("BewertungButton"), QStringLiteral("Bewerten"),
+                             QStringLiteral("Bewertung des Tipps für die Ziehung des gewählten Datums"))),
+                  0, 2);
+    zg->addWidget(m_text, 1, 0, 1, 3);
+    zg->addWidget(aus(button(ziehung, QStringLiteral("EingebenButton"), QStringLiteral("Eingeben"),
+                             QStringLiteral("manuelle eingaben der Ziehungsdaten."))),
+                  2, 0);
+    zg->addWidget(aus(button(ziehung, QStringLiteral("ZiehungLoeschenButton"), QStringLiteral("Löschen"),
+                             QStringLiteral("Löschen der aktuell angezeigten Ziehung"))),
+                  2, 1);
+    v->addWidget(ziehung);
+
+    auto* statistik = new QGroupBox(QStringLiteral("Statistik"), this);
+    benennen(statistik, QStringLiteral("StatistikGroupBox"), QStringLiteral("Statistik"), QString());
+    auto* sg = new QGridLayout(statistik);
+    const struct {
+        const char* name;
+        const char* caption;
+        const char* hint;
+    } knoepfe[] = {
+        {"PaareSuchenButton", "Paare suchen", "Erzeugen der Grafik für die Paarbildung der Zahlen"},
+        {"DreierSuchenButton", "Dreier suchen", "Erzeugen der Grafik für die Bildung von Dreiergruppen der Zahlen"},
+        {"ViererSuchenButton", "Vierer suchen", "Erzeugen der Grafik für die Bildung von Viergruppen der Zahlen"},
+        {"AusstehendeButton2", "Ausstehende", "EErzeugt die Grafik für die Ausstehenden Zahlen"},
+        {"PrimzahlenButton", "Primzahlen pro Tipp", ""},
+        {"UngeradeButton", "Ungerade pro Tipp", ""},
+        {"GeradeButton", "Gerade pro Tipp", ""},
+    };
+    int i = 0;
+    for (const auto& k : knoepfe) {
+        sg->addWidget(aus(button(statistik, QString::fromLatin1(k.name), QString::fromUtf8(k.caption),
+                                 QString::fromUtf8(k.hint))),
+                      i / 4, i % 4);
+        ++i;
+    }
+    v->addWidget(statistik);
+
+    auto* analyse = new QGroupBox(QStringLiteral("Historische Analyse"), this);
+    benennen(analyse, QStringLiteral("AnalyseGroupBox"), QStringLiteral("Historische Analyse"), QString());
+    auto* ag = new QVBoxLayout(analyse);
+    auto* erklaerung1 = label(analyse, QStringLiteral("AnalyseParameterLabel"),
+                              QStringLiteral("Anhand der eingestellten Parameter werden Tipps berechnet und ausgewertet"));
+    erklaerung1->setWordWrap(true);
+    ag->addWidget(erklaerung1);
+    ag->addWidget(aus(button(analyse, QStringLiteral("HistorischeAnalyseButton"),
+                             QStringLiteral("Historische Analyse der Parameter beginnenden mit oben gewähltem Datum"),
+                             kAnalyseHinweis)));
+    ag->addWidget(checkBox(analyse, 31, QStringLiteral("Neuberechnung  nur wenn ein 3er erzielt wurde")));
+    auto* erklaerung2 = label(analyse, QStringLiteral("AnalyseVergleichLabel"),
+                              QStringLiteral("War eine Ziehung schon einmal ein 5er oder 6er?"));
+    ag->addWidget(erklaerung2);
+    ag->addWidget(aus(button(analyse, QStringLiteral("ZiehungsvergleichButton"),
+                             QStringLiteral("Historische Analyse beginnend mit dem oben gewähltem Datum"),
+                             kAnalyseHinweis)));
+    v->addWidget(analyse);
+    v->addStretch(1);
+}

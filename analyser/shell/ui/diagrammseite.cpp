@@ -1,0 +1,78 @@
+#include "analyser/shell/ui/diagrammseite.h"
+
+#include "analyser/shell/ui/formbau.h"
+
+#include <QBarSeries>
+#include <QChart>
+#include <QChartView>
+#include <QDateEdit>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+
+DiagrammSeite::DiagrammSeite(QWidget* parent) : QWidget(parent) {
+    auto* chart = new QChart;
+    chart->setObjectName(QStringLiteral("Chart"));
+    chart->legend()->hide();
+    chart->setMargins(QMargins(4, 4, 4, 4));
+    chart->setBackgroundRoundness(0);
+    m_serie1 = new QBarSeries(chart);
+    m_serie1->setObjectName(QStringLiteral("Series1"));
+    m_serie2 = new QBarSeries(chart);
+    m_serie2->setObjectName(QStringLiteral("Series2"));
+    chart->addSeries(m_serie1);
+    chart->addSeries(m_serie2);
+    // The statistics set up the axes for what they draw.
+    m_serie2->setVisible(false);
+
+    m_ansicht = new QChartView(chart, this);
+    m_ansicht->setObjectName(QStringLiteral("Chart1"));
+    m_ansicht->setRenderHint(QPainter::Antialiasing);
+    m_ansicht->setAccessibleName(QStringLiteral("Diagramm"));
+
+    m_beschriftung = Formbau::label(this, QStringLiteral("DiagrammLabel"), QString());
+    m_beschriftung->setWordWrap(true);
+    m_beschriftung->setAlignment(Qt::AlignCenter);
+
+    auto* befehle = new QHBoxLayout;
+    const struct {
+        const char* name;
+        const char* caption;
+        const char* hint;
+    } knoepfe[] = {
+        {"VerteilungButton", "Verteilung", "Verteilung der gezogenen Zahlen"},
+        {"AusstehendeButton", "Ausstehende", "EErzeugt die Grafik für die Ausstehenden Zahlen"},
+        {"QSButton", "QS", "Quersummenverteilung"},
+        {"ZweierButton", "2er", "Erzeugen der Grafik für die Paarbildung der Zahlen"},
+        {"DreierButton", "3er", "Erzeugen der Grafik für die Bildung von Dreiergruppen der Zahlen"},
+        {"ViererButton", "4er", "Erzeugen der Grafik für die Bildung von Viergruppen der Zahlen"},
+    };
+    for (const auto& k : knoepfe) {
+        auto* b = Formbau::speedButton(this, QString::fromLatin1(k.name), QString::fromUtf8(k.caption),
+                                       QString::fromUtf8(k.hint));
+        b->setEnabled(false);
+        b->setMinimumWidth(44);
+        befehle->addWidget(b);
+    }
+    befehle->addStretch(1);
+    befehle->addWidget(Formbau::label(this, QStringLiteral("StartDatumLabel"), QStringLiteral("ab:")));
+    m_start = new QDateEdit(this);
+    Formbau::benennen(m_start, QStringLiteral("DateTimePicker2"), QString(), Formbau::datumHinweis());
+    m_start->setCalendarPopup(true);
+    m_start->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    m_start->setMinimumDate(QDate(2011, 5, 22));
+    m_start->setDate(QDate(2011, 5, 22));
+    befehle->addWidget(m_start);
+
+    auto* v = new QVBoxLayout(this);
+    v->setContentsMargins(4, 4, 4, 4);
+    v->addWidget(m_ansicht, 1);
+    v->addWidget(m_beschriftung);
+    v->addLayout(befehle);
+}
+
+QChart* DiagrammSeite::chart() const { return m_ansicht->chart(); }
+
+QBarSeries* DiagrammSeite::serie(int nummer) const { return nummer == 2 ? m_serie2 : m_serie1; }

@@ -1,0 +1,78 @@
+#include "analyser/tips/ui/tippbefehle.h"
+
+#include "analyser/shell/ui/lottotippseite.h"
+#include "analyser/texte/meldung.h"
+#include "analyser/shell/ui/tform1.h"
+#include "analyser/tips/tippdatei.h"
+#include "analyser/tips/ui/tippreihen.h"
+#include "common/dialogservice.h"
+
+#include <QAbstractButton>
+
+TippBefehle::TippBefehle(TForm1& form, TippReihen& reihen, QObject* parent)
+    : QObject(parent), m_form(form), m_reihen(reihen) {
+    connect(&m_reihen, &TippReihen::feldVerlassen, this, &TippBefehle::feldVerlassen);
+    const std::pair<const char*, void (TippBefehle::*)()> knoepfe[] = {
+        {"LoeschenButton", &TippBefehle::Loeschendertipp},
+        {"SpeichernButton", &TippBefehle::TippsSpeichern},
+        {"LadenButton", &TippBefehle::TippsLaden},
+    };
+    for (const auto& [name, befehl] : knoepfe) {
+        auto* knopf = m_reihen.seite()->findChild<QAbstractButton*>(QString::fromLatin1(name));
+        if (!knopf) continue;
+        knopf->setEnabled(true);
+        connect(knopf, &QAbstractButton::clicked, this, befehl);
+    }
+}
+
+void TippBefehle::feldVerlassen() {
+    // The check itself does nothing but reset its tally while checks are
+    // not allowed.
+    m_form.Komplettcheck();
+}
+
+void TippBefehle::Loeschendertipp() {
+    if (DialogService::current().askYesNo(Meldung(50), Meldung(51))) TippsLeeren();
+}
+
+void TippBefehle::TippsLeeren() {
+    m_reihen.TippsLeeren();
+    const bool merk = m_form.PruefungAktiv;
+    m_form.PruefungAktiv = true;
+    m_form.Komplettcheck();
+    m_form.PruefungAktiv = merk;
+}
+
+void TippBefehle::TippsSpeichern() {
+    const QString vorschlag = m_form.programmverzeichnis() +
+                              TippDatei::vorgeschlagenerName(heute(), m_form.endDatum());
+    const QString datei =
+        DialogService::current().saveFileName(TippDatei::Filter, TippDatei::Endung, vorschlag);
+    if (datei.isEmpty()) return;
+    const IoResult r = TippDatei::schreiben(datei, m_reihen.lesen(), m_form.zustand().losnummer);
+    if (!r) DialogService::current().showMessage(r.error);
+}
+
+void TippBefehle::TippsLaden() {
+    const QString datei =
+        DialogService::current().openFileName(TippDatei::Filter, m_form.programmverzeichnis());
+    if (!datei.isEmpty()) {
+        Textladen(datei);
+        return;
+    }
+    m_form.BewertungZumDatum(m_form.endDatum());
+}
+
+void TippBefehle::Textladen(const QString& dateiname) {
+    TippsLeeren();
+    const auto inhalt = TippDatei::lesen(dateiname);
+    if (!inhalt) {
+        DialogService::current().showMessage(inhalt.error);
+        return;
+    }
+    for (size_t i = 0; i < inhalt.value.reihen.size(); ++i) {
+        m_reihen.felderSchreiben(static_cast<int>(i) + 1, inhalt.value.reihen[i]);
+    }
+    if (inhalt.value.losnummer) m_form.zustand().losnummer = *inhalt.value.losnummer;
+    m_form.BewertungZumDatum(m_form.endDatum());
+}
