@@ -1,5 +1,6 @@
 // How long a full pass over a large history takes, and how long the main
 // window needs from start to the first shown draw with that history.
+#include "analyser/shell/tsitzung.h"
 #include "analyser/history/tziehungsarchiv.h"
 #include "analyser/shell/ui/tform1.h"
 #include "analyser/app/verdrahtung.h"
@@ -44,7 +45,7 @@ void BM_StartBisErsteZiehung(benchmark::State& state) {
         form.show();
         QApplication::processEvents();
         QApplication::processEvents();
-        benchmark::DoNotOptimize(form.aktuelleZiehung().position);
+        benchmark::DoNotOptimize(form.sitzung().aktuelleZiehung().position);
     }
 }
 BENCHMARK(BM_StartBisErsteZiehung)->Unit(benchmark::kMillisecond);

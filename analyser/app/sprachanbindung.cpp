@@ -3,20 +3,28 @@
 #include "analyser/history/ui/loeingab.h"
 #include "analyser/shell/ui/komponenten.h"
 #include "analyser/shell/ui/sprachmenue.h"
+#include "analyser/shell/tsitzung.h"
+#include "analyser/shell/ui/datenbankseite.h"
+#include "analyser/shell/ui/diagrammseite.h"
+#include "analyser/shell/ui/internetseite.h"
+#include "analyser/shell/ui/lottotippseite.h"
 #include "analyser/shell/ui/tform1.h"
+
+#include <QLabel>
 
 Sprachmenue* SpracheAnbinden(TForm1& form) {
     // Texts that commands and settings fill in: the draw shown, the cross
     // sum, the ticket number, the chart caption, the addresses, the status.
-    for (const char* name : {"ZiehungsleisteLabel", "QSLabel", "LosnummerLabel", "ZiehungLabel",
-                             "DiagrammLabel", "LinkLabel1", "LinkLabel2", "LinkLabel3", "StatusPanel1",
-                             "StatusPanel2"}) {
-        Komponenten::alsDatenMarkieren(form.findChild<QObject*>(QString::fromLatin1(name)));
-    }
+    QList<QLabel*> daten = {form.lottotippSeite()->ziehungsleiste(), form.lottotippSeite()->quersummenLabel(),
+                             form.lottotippSeite()->losnummerLabel(), form.datenbankSeite()->ziehungstext(),
+                             form.diagrammSeite()->beschriftung()};
+    daten << form.internetSeite()->links();
+    daten << form.statusLabel(0) << form.statusLabel(1);
+    for (QLabel* l : daten) Komponenten::alsDatenMarkieren(l);
 
     auto* menue = new Sprachmenue(form.spracheMenu());
     QObject::connect(menue, &Sprachmenue::gewaehlt, &form, [&form](int nummer) {
-        form.zustand().sprache = nummer;
+        form.sitzung().setSprache(nummer);
     });
     form.setSpracheAnwenden([menue](int nummer) { menue->waehlen(nummer); });
     return menue;

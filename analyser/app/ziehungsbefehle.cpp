@@ -2,7 +2,9 @@
 
 #include "analyser/history/ui/loeingab.h"
 #include "analyser/history/ziehungsnavigation.h"
+#include "analyser/shell/tsitzung.h"
 #include "analyser/shell/ui/datenbankseite.h"
+#include "analyser/shell/ui/lottotippseite.h"
 #include "analyser/shell/ui/spracheladen.h"
 #include "analyser/shell/ui/tform1.h"
 #include "common/dialogservice.h"
@@ -15,14 +17,13 @@ using namespace ZiehungsNavigation;
 
 TZiehungsBefehle::TZiehungsBefehle(TForm1& form)
     : QObject(&form), m_form(form), m_zeigen([](LoEingab& dialog) { return dialog.exec(); }) {
-    const std::pair<const char*, void (TZiehungsBefehle::*)()> befehle[] = {
-        {"VorigeButton", &TZiehungsBefehle::VorigeZiehung},
-        {"NaechsteButton", &TZiehungsBefehle::NaechsteZiehung},
-        {"EingebenButton", &TZiehungsBefehle::ZiehungEingeben},
-        {"ZiehungLoeschenButton", &TZiehungsBefehle::ZiehungLoeschen},
+    const std::pair<QAbstractButton*, void (TZiehungsBefehle::*)()> befehle[] = {
+        {form.lottotippSeite()->knoepfe().vorige, &TZiehungsBefehle::VorigeZiehung},
+        {form.lottotippSeite()->knoepfe().naechste, &TZiehungsBefehle::NaechsteZiehung},
+        {form.datenbankSeite()->knoepfe().eingeben, &TZiehungsBefehle::ZiehungEingeben},
+        {form.datenbankSeite()->knoepfe().loeschen, &TZiehungsBefehle::ZiehungLoeschen},
     };
-    for (const auto& [name, befehl] : befehle) {
-        auto* knopf = form.findChild<QAbstractButton*>(QString::fromLatin1(name));
+    for (const auto& [knopf, befehl] : befehle) {
         knopf->setEnabled(true);
         connect(knopf, &QAbstractButton::clicked, this, befehl);
     }
@@ -33,25 +34,27 @@ void TZiehungsBefehle::VorigeZiehung() { schritt(-1); }
 void TZiehungsBefehle::NaechsteZiehung() { schritt(+1); }
 
 void TZiehungsBefehle::schritt(int richtung) {
-    const auto fund = Schritt(m_form.archiv(), m_form.aktuelleZiehung().position, richtung);
+    TSitzung& sitzung = m_form.sitzung();
+    const auto fund = Schritt(m_form.archiv(), sitzung.aktuelleZiehung().position, richtung);
     if (!fund) {
         DialogService::current().showMessage(fund.error);
         return;
     }
     if (!fund.value) return;  // an empty history changes nothing
-    m_form.aktuelleZiehung() = {fund.value->ziehung, fund.value->position};
+    sitzung.setAktuelleZiehung({fund.value->ziehung, fund.value->position});
     m_form.ZiehungAnzeigen(fund.value->ziehung);
     m_form.Komplettcheck();
 }
 
 void TZiehungsBefehle::ZiehungEingeben() {
+    TSitzung& sitzung = m_form.sitzung();
     TZiehungsArchiv archiv = m_form.archiv();
-    const auto vorlage = Vorbelegung(archiv, m_form.endDatum());
+    const auto vorlage = Vorbelegung(archiv, sitzung.endDatum());
     if (!vorlage) {
         DialogService::current().showMessage(vorlage.error);
         return;
     }
-    const QDate vorbelegt = vorlage.value ? vorlage.value->tag() : m_form.endDatum();
+    const QDate vorbelegt = vorlage.value ? vorlage.value->tag() : sitzung.endDatum();
 
     LoEingab dialog(&m_form);
     SpracheNachziehen(&dialog);
@@ -65,7 +68,7 @@ void TZiehungsBefehle::ZiehungEingeben() {
         const IoResult gespeichert = archiv.Eintragen(ziehung.value);
         if (!gespeichert) DialogService::current().showMessage(gespeichert.error);
     }
-    m_form.datenbankSeite()->endDatum()->setDate(vorbelegt);
+    sitzung.setEndDatum(vorbelegt);
     m_form.BewertungZumDatum(vorbelegt);
 }
 
@@ -74,11 +77,11 @@ void TZiehungsBefehle::ZiehungLoeschen() {
     {
         Hourglass sanduhr;
         TZiehungsArchiv archiv = m_form.archiv();
-        entfernt = archiv.Entfernen(m_form.aktuelleZiehung().ziehung.tag());
+        entfernt = archiv.Entfernen(m_form.sitzung().aktuelleZiehung().ziehung.tag());
     }
     if (!entfernt) {
         DialogService::current().showMessage(entfernt.error);
         return;
     }
-    m_form.BewertungZumDatum(m_form.endDatum());
+    m_form.BewertungZumDatum(m_form.sitzung().endDatum());
 }

@@ -1,6 +1,5 @@
 #include "analyser/evaluation/ui/tipppruefung.h"
 
-#include "analyser/evaluation/bewertungzumdatum.h"
 #include "analyser/evaluation/komplettcheck.h"
 #include "analyser/evaluation/tippsuche.h"
 #include "analyser/evaluation/ziehungszeile.h"
@@ -8,6 +7,7 @@
 #include "analyser/shell/ui/diagrammseite.h"
 #include "analyser/shell/ui/lottotippseite.h"
 #include "analyser/texte/meldung.h"
+#include "analyser/shell/tsitzung.h"
 #include "analyser/shell/ui/tform1.h"
 #include "analyser/tips/ui/tippreihen.h"
 #include "common/dialogservice.h"
@@ -37,15 +37,12 @@ public:
     }
     void ziehungZeigen(const TZiehung& ziehung, const QString& ziehungstext,
                        const QString& quersumme) override {
-        m_form.aktuelleZiehung().ziehung = ziehung;  // the position stays
-        m_form.datenbankSeite()->ziehungstext()->setText(ziehungstext);
-        if (auto* leiste = m_form.findChild<QLabel*>(QStringLiteral("ZiehungsleisteLabel"))) {
-            leiste->setText(ziehungstext);
-        }
-        if (auto* qs = m_form.findChild<QLabel*>(QStringLiteral("QSLabel"))) qs->setText(quersumme);
+        TSitzung& sitzung = m_form.sitzung();
+        sitzung.setAktuelleZiehung({ziehung, sitzung.aktuelleZiehung().position});  // the position stays
+        m_form.ZiehungstextZeigen(ziehungstext, quersumme);
     }
     void trefferZeigen(int zeile, const QString& text, bool rot) override {
-        m_reihen.seite()->trefferFeld(zeile)->setText(text);
+        m_form.sitzung().setTippErgebnis(zeile, text, m_form.sitzung().tippSatz().zeile(zeile).quersumme);
         m_reihen.trefferFarbe(zeile, rot);
     }
     bool weiter(const TZiehung& ziehung, int) override {
@@ -68,17 +65,16 @@ private:
 
 TippPruefung::TippPruefung(TForm1& form, TippReihen& reihen, QObject* parent)
     : QObject(parent), m_form(form), m_reihen(reihen) {
-    if (auto* knopf = m_form.findChild<QAbstractButton*>(QStringLiteral("TippSucheButton"))) {
-        knopf->setEnabled(true);
-        connect(knopf, &QAbstractButton::clicked, this, &TippPruefung::TippSuche);
-    }
+    QAbstractButton* knopf = m_form.lottotippSeite()->knoepfe().tippSuche;
+    knopf->setEnabled(true);
+    connect(knopf, &QAbstractButton::clicked, this, &TippPruefung::TippSuche);
 }
 
 int TippPruefung::Komplettcheck() {
-    const TEinstellungenZustand& zustand = m_form.zustand();
-    const TSchein schein{zustand.losnummer, zustand.spiel77Ja == 1, zustand.super6Ja == 1, Meldung(12)};
-    const TKomplettergebnis e = ::Komplettcheck(m_reihen.lesen(), m_form.aktuelleZiehung().ziehung,
-                                                m_form.PruefungAktiv, schein);
+    const TSitzung& sitzung = m_form.sitzung();
+    const TSchein schein{sitzung.losnummer(), sitzung.spiel77Ja() == 1, sitzung.super6Ja() == 1, Meldung(12)};
+    const TKomplettergebnis e = ::Komplettcheck(sitzung.tippSatz(), sitzung.aktuelleZiehung().ziehung,
+                                                sitzung.PruefungAktiv, schein);
     m_zaehler = e.zaehler;
     if (!e.ausgefuehrt) return 0;
     for (int r = 1; r <= TTippSatz::Zeilen; ++r) {
@@ -90,15 +86,14 @@ int TippPruefung::Komplettcheck() {
         if (z.klang) klangSpielen();
     }
     if (e.losnummer) {
-        if (auto* label = m_form.findChild<QLabel*>(QStringLiteral("LosnummerLabel"))) {
-            label->setText(e.losnummer->text);
-            QPalette p = label->palette();
-            p.setColor(QPalette::WindowText, e.losnummer->rot ? QColor(Qt::red) : QColor(Qt::black));
-            label->setPalette(p);
-            // A win on the ticket number is worth showing even though the
-            // label is normally hidden.
-            if (e.losnummer->rot) label->show();
-        }
+        QLabel* label = m_form.lottotippSeite()->losnummerLabel();
+        label->setText(e.losnummer->text);
+        QPalette p = label->palette();
+        p.setColor(QPalette::WindowText, e.losnummer->rot ? QColor(Qt::red) : QColor(Qt::black));
+        label->setPalette(p);
+        // A win on the ticket number is worth showing even though the label
+        // is normally hidden.
+        if (e.losnummer->rot) label->show();
     }
     return e.hoechste;
 }
@@ -116,34 +111,6 @@ void TippPruefung::klangSpielen() {
     m_klang->play();
 }
 
-void TippPruefung::BewertungZumDatum(const QDate& tag) {
-    TZiehungsArchiv archiv = m_form.archiv();
-    const auto b = ::BewertungZumDatum(archiv, tag);
-    if (!b) {
-        DialogService::current().showMessage(b.error);
-        return;
-    }
-    if (b.value.status == TBewertung::Status::DateiFehlte) {
-        DialogService::current().showMessage(KeineZiehungsdatenText);
-        if (!b.value.anlegeFehler.isEmpty()) DialogService::current().showMessage(b.value.anlegeFehler);
-        return;
-    }
-    if (b.value.status == TBewertung::Status::Gefunden) {
-        m_form.aktuelleZiehung() = {b.value.fund.ziehung, b.value.fund.position};
-        m_form.ZiehungAnzeigen(b.value.fund.ziehung, b.value.blankeNachDatum);
-    } else {
-        // An empty history keeps the current draw and its text, but the date
-        // field and the draw bar still follow it, as after any evaluation.
-        const QDate gezeigt = m_form.aktuelleZiehung().ziehung.tag();
-        QDateEdit* ende = m_form.datenbankSeite()->endDatum();
-        if (gezeigt >= ende->minimumDate() && gezeigt <= ende->maximumDate()) ende->setDate(gezeigt);
-        if (auto* leiste = m_form.findChild<QLabel*>(QStringLiteral("ZiehungsleisteLabel"))) {
-            leiste->setText(m_form.datenbankSeite()->ziehungstext()->text());
-        }
-    }
-    Komplettcheck();
-}
-
 void TippPruefung::TippSuche() {
     const auto antwort = DialogService::current().inputBox(Meldung(4), Meldung(5), QStringLiteral("6"));
     if (!antwort) return;
@@ -153,10 +120,11 @@ void TippPruefung::TippSuche() {
             QStringLiteral("'%1' ist kein gültiger Integerwert.").arg(*antwort));
         return;
     }
-    const Wochentagsfilter tage = m_form.wochentagsfilter();
-    const TTippSuchbereich bereich{m_form.startDatum(), m_form.endDatum(), tage.samstag, tage.mittwoch,
+    const TSitzung& sitzung = m_form.sitzung();
+    const Wochentagsfilter tage = sitzung.wochentagsfilter();
+    const TTippSuchbereich bereich{sitzung.startDatum(), sitzung.endDatum(), tage.samstag, tage.mittwoch,
                                    *schwelle};
     SucheAmFenster ansicht(m_form, m_reihen);
-    const IoResult r = ::TippSuche(m_form.archiv(), m_reihen.lesen(), bereich, ansicht);
+    const IoResult r = ::TippSuche(m_form.archiv(), sitzung.tippSatz(), bereich, ansicht);
     if (!r) DialogService::current().showMessage(r.error);
 }

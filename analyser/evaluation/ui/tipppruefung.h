@@ -4,7 +4,6 @@
 
 #include <QObject>
 
-class QDate;
 class QSoundEffect;
 class TForm1;
 class TippReihen;
@@ -19,8 +18,6 @@ public:
 
     // Returns the highest hit count of the complete rows.
     int Komplettcheck();
-    // Shows the first draw on or after the day and checks the tips against it.
-    void BewertungZumDatum(const QDate& tag);
     void TippSuche();
 
     // The tally of the last check.

@@ -13,6 +13,6 @@ struct TippAnschluss {
 };
 
 // Connects the tip commands and the tip check to the window's controls and
-// registers Komplettcheck and BewertungZumDatum as the window's entry points.
+// registers Komplettcheck as the window's entry point.
 // The objects live as long as the window.
 TippAnschluss TippsAnschliessen(TForm1& form);

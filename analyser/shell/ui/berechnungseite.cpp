@@ -98,13 +98,13 @@ QWidget* BerechnungSeite::statistisch() {
                        QStringLiteral("Zahlen für die Tipps über Statistik bevorzugen")),
                  r++, 0, 1, 4);
     zeile(g, r++, checkBox(w, 2, QStringLiteral("Zahlen die besonders oft gezogen wurden bevorzugen")),
-          upDown(w, 12, 5, 75, 30, kProzentHinweis), label(w, QStringLiteral("Prozent12Label"), QStringLiteral("%")),
-          pfeil(w, QStringLiteral("VerteilungPfeil"), QStringLiteral("Verteilung der gezogenen Zahlen")));
+          upDown(w, 12, kProzentHinweis), label(w, QStringLiteral("Prozent12Label"), QStringLiteral("%")),
+          m_verweise.verteilungPfeil = pfeil(w, QStringLiteral("VerteilungPfeil"), QStringLiteral("Verteilung der gezogenen Zahlen")));
     zeile(g, r++, checkBox(w, 14, QStringLiteral("Zahlen die besonders selten gezogen wurden bevorzugen")),
-          upDown(w, 14, 5, 75, 20, kProzentHinweis), label(w, QStringLiteral("Prozent14Label"), QStringLiteral("%")));
+          upDown(w, 14, kProzentHinweis), label(w, QStringLiteral("Prozent14Label"), QStringLiteral("%")));
     zeile(g, r++, checkBox(w, 10, QStringLiteral("Zahlen die am längsten überfällig sind")),
-          upDown(w, 13, 5, 75, 30, kProzentHinweis), label(w, QStringLiteral("Prozent13Label"), QStringLiteral("%")),
-          pfeil(w, QStringLiteral("AusstehendePfeil"),
+          upDown(w, 13, kProzentHinweis), label(w, QStringLiteral("Prozent13Label"), QStringLiteral("%")),
+          m_verweise.ausstehendePfeil = pfeil(w, QStringLiteral("AusstehendePfeil"),
                 QStringLiteral("EErzeugt die Grafik für die Ausstehenden Zahlen")));
     g->addWidget(hinweisLabel(w, QStringLiteral("ProzentErklaerungLabel"),
                               QStringLiteral("Für die Tippberechnung werden die jeweils ersten x% verwendet. "
@@ -115,18 +115,19 @@ QWidget* BerechnungSeite::statistisch() {
         const char* caption;
         const char* pfeil;
         const char* hint;
+        QWidget* Verweise::*ziel;
     } gruppen[] = {
         {1, 11, "Zahlen mit einer häufigen Paarebildung bevorzugen", "PaarePfeil",
-         "Erzeugen der Grafik für die Paarbildung der Zahlen"},
+         "Erzeugen der Grafik für die Paarbildung der Zahlen", &Verweise::paarePfeil},
         {6, 12, "Zahlen mit einer häufigen Dreiergruppenbildung bevorzugen", "DreierPfeil",
-         "Erzeugen der Grafik für die Bildung von Dreiergruppen der Zahlen"},
+         "Erzeugen der Grafik für die Bildung von Dreiergruppen der Zahlen", &Verweise::dreierPfeil},
         {7, 13, "Zahlen mit einer häufigen Viergruppenbildung bevorzugen", "ViererPfeil",
-         "Erzeugen der Grafik für die Bildung von Viergruppen der Zahlen"},
+         "Erzeugen der Grafik für die Bildung von Viergruppen der Zahlen", &Verweise::viererPfeil},
     };
     for (const auto& gr : gruppen) {
         zeile(g, r++, checkBox(w, gr.box, QString::fromUtf8(gr.caption)),
               checkBox(w, gr.selten, QStringLiteral("seltensten")), nullptr,
-              pfeil(w, QString::fromLatin1(gr.pfeil), QString::fromUtf8(gr.hint)));
+              m_verweise.*gr.ziel = pfeil(w, QString::fromLatin1(gr.pfeil), QString::fromUtf8(gr.hint)));
     }
     zeile(g, r++, checkBox(w, 19, QStringLiteral("benachbarte Zahlen der letzten Ziehung bevorzugen")));
     g->addWidget(hinweisLabel(w, QStringLiteral("BenachteiligtLabel"),
@@ -151,36 +152,36 @@ QWidget* BerechnungSeite::scheinOptimierung() {
     g->setColumnStretch(0, 1);
     int r = 0;
     zeile(g, r++, checkBox(w, 3, QStringLiteral("maximale Übereinstimmungen mit anderen Tipps")),
-          upDown(w, 3, 0, 5, 2));
+          m_maxUebereinstimmungen = upDown(w, 3));
     zeile(g, r++, checkBox(w, 24, QStringLiteral("minimale Übereinstimmungen mit anderen Tipps")),
-          upDown(w, 9, 0, 5, 0));
+          m_minUebereinstimmungen = upDown(w, 9));
     g->addWidget(checkBox(w, 27, QStringLiteral("Min/Max bezogen auf Verhältnis jedes Tipps auf jeden Tipp anwenden")),
                  r++, 0, 1, 3);
     zeile(g, r++, checkBox(w, 4, QStringLiteral("maximal zugelassene Anzahl von Zahlen der letzten Ziehung "),
                            kVorZiehungHinweis),
-          upDown(w, 4, 0, 5, 0, kVorZiehungHinweis));
+          upDown(w, 4, kVorZiehungHinweis));
     zeile(g, r++, checkBox(w, 5, QStringLiteral("maximal zugelassene Anzahl von Zahlen der vorletzten Ziehung "),
                            kVorZiehungHinweis),
-          upDown(w, 5, 0, 5, 1, kVorZiehungHinweis));
+          upDown(w, 5, kVorZiehungHinweis));
     zeile(g, r++, checkBox(w, 23, QStringLiteral("maximal zugelassene Anzahl von Zahlen der vorvorletzten Ziehung "),
                            kVorZiehungHinweis),
-          upDown(w, 11, 0, 5, 2, kVorZiehungHinweis));
+          upDown(w, 11, kVorZiehungHinweis));
 
     const QString xHinweis = QStringLiteral("Setzen Sie den Wert auf 4 oder 5 falls Sie die Ziehungszahl sehr groß wählen");
     const QString nHinweis = QStringLiteral("Hier können Sie nochmal  ab ev. 3 oder 4 der letzten Ziehungen ausschließen");
     const struct {
-        int box, x, n, xDef, nDef;
+        int box, x, n;
         const char* caption;
-    } keine[] = {{28, 17, 18, 3, 10, "Tipp ergibt keine"}, {34, 20, 21, 4, 100, "Tipp ergibt keine "}};
+    } keine[] = {{28, 17, 18, "Tipp ergibt keine"}, {34, 20, 21, "Tipp ergibt keine "}};
     for (const auto& k : keine) {
         auto* zeileW = new QWidget(w);
         auto* h = new QHBoxLayout(zeileW);
         h->setContentsMargins(0, 0, 0, 0);
         h->addWidget(checkBox(zeileW, k.box, QString::fromUtf8(k.caption), kHistorieHinweis));
-        h->addWidget(upDown(zeileW, k.x, 2, 6, k.xDef, xHinweis));
+        h->addWidget(upDown(zeileW, k.x, xHinweis));
         h->addWidget(label(zeileW, QStringLiteral("RichtigenLabel%1").arg(k.box),
                            QStringLiteral("Richtigen in den letzten")));
-        h->addWidget(upDown(zeileW, k.n, 4, 500, k.nDef, nHinweis));
+        h->addWidget(upDown(zeileW, k.n, nHinweis));
         h->addWidget(label(zeileW, QStringLiteral("ZiehungenLabel%1").arg(k.box), QStringLiteral("Ziehungen")));
         h->addStretch(1);
         g->addWidget(zeileW, r++, 0, 1, 3);
@@ -190,7 +191,7 @@ QWidget* BerechnungSeite::scheinOptimierung() {
     h->setContentsMargins(0, 0, 0, 0);
     h->addWidget(checkBox(x3Zeile, 9, QStringLiteral("Tipp enspricht noch keiner Ziehung der Datenbank nit "),
                           kHistorieHinweis));
-    h->addWidget(upDown(x3Zeile, 6, 4, 6, 5,
+    h->addWidget(upDown(x3Zeile, 6,
                         QStringLiteral("Setzen Sie den Wert auf 5 oder 6 falls Sie die komplette Datenbank verwenden")));
     h->addWidget(label(x3Zeile, QStringLiteral("RichtigenLabel9"), QStringLiteral("Richtigen")));
     h->addStretch(1);
@@ -209,14 +210,14 @@ QWidget* BerechnungSeite::mathematisch() {
     g->setColumnStretch(0, 1);
     int r = 0;
     zeile(g, r++, checkBox(w, 8, QStringLiteral("eine Paarbildung pro Tipp erzwingen")), nullptr, nullptr,
-          pfeil(w, QStringLiteral("PaarePfeil2"), QStringLiteral("Erzeugen der Grafik für die Paarbildung der Zahlen")));
-    g->addWidget(verweisLabel(w, QStringLiteral("PaareLinkLabel"),
+          m_verweise.paarePfeil2 = pfeil(w, QStringLiteral("PaarePfeil2"), QStringLiteral("Erzeugen der Grafik für die Paarbildung der Zahlen")));
+    g->addWidget(m_verweise.paareLink = verweisLabel(w, QStringLiteral("PaareLinkLabel"),
                               QStringLiteral("Paare entstehen meist automatisch, aber hier können Sie auch erzwungen werden.")),
                  r++, 0, 1, 4);
     zeile(g, r++, checkBox(w, 18, QStringLiteral("keine Dreier , Vierer... Paare")));
     auto* gruppen = new QHBoxLayout;
-    gruppen->addWidget(verweisLabel(w, QStringLiteral("DreierLinkLabel"), QStringLiteral("Dreier, ")));
-    gruppen->addWidget(verweisLabel(w, QStringLiteral("ViererLinkLabel"),
+    gruppen->addWidget(m_verweise.dreierLink = verweisLabel(w, QStringLiteral("DreierLinkLabel"), QStringLiteral("Dreier, ")));
+    gruppen->addWidget(m_verweise.viererLink = verweisLabel(w, QStringLiteral("ViererLinkLabel"),
                                     QStringLiteral("Vierer ... (3-4-5  oder 28-29-30-31) entstehen relativ selten, "
                                                    "können hier ganz verhindert werden")),
                        1);
@@ -224,33 +225,38 @@ QWidget* BerechnungSeite::mathematisch() {
 
     auto* qsZeile = new QHBoxLayout;
     qsZeile->addWidget(label(w, QStringLiteral("QuersummeVonLabel"), QStringLiteral("Quersummen von")));
-    qsZeile->addWidget(upDown(w, 1, 21, 279, 50));
+    qsZeile->addWidget(upDown(w, 1));
     qsZeile->addWidget(label(w, QStringLiteral("QuersummeBisLabel"), QStringLiteral("bis")));
-    qsZeile->addWidget(upDown(w, 2, 21, 279, 250));
+    qsZeile->addWidget(upDown(w, 2));
     qsZeile->addWidget(label(w, QStringLiteral("QuersummeZulassenLabel"), QStringLiteral("im Tipp zulassen")));
     qsZeile->addStretch(1);
     g->addLayout(qsZeile, r++, 0, 1, 4);
     zeile(g, r++,
-          verweisLabel(w, QStringLiteral("QuersummeLinkLabel"),
+          m_verweise.quersummeLink = verweisLabel(w, QStringLiteral("QuersummeLinkLabel"),
                        QStringLiteral("Die Quersummerverteilung der vergangenen Ziehungen sehen Sie im Diagramm unter QS  ")),
-          nullptr, nullptr, pfeil(w, QStringLiteral("QuersummePfeil"), QStringLiteral("Quersummenverteilung")));
+          nullptr, nullptr, m_verweise.quersummePfeil = pfeil(w, QStringLiteral("QuersummePfeil"), QStringLiteral("Quersummenverteilung")));
 
     const struct {
-        int box, updown, def;
+        int box, updown;
         const char* caption;
         const char* pfeil;
         const char* hint;
     } minima[] = {
-        {22, 10, 2, "mindest Anzahl von Primzahlen in jedem Tipp", "PrimzahlenPfeil",
+        {22, 10, "mindest Anzahl von Primzahlen in jedem Tipp", "PrimzahlenPfeil",
          "Diagramm der Primzahlen pro Tipp"},
-        {25, 15, 2, "mindest Anzahl von geraden Zahlen in jedem Tipp", "GeradePfeil",
+        {25, 15, "mindest Anzahl von geraden Zahlen in jedem Tipp", "GeradePfeil",
          "Diagramm der geraden Zahlen pro Tipp"},
-        {26, 16, 2, "mindest Anzahl ungeraden Zahlen in jedem Tipp", "UngeradePfeil",
+        {26, 16, "mindest Anzahl ungeraden Zahlen in jedem Tipp", "UngeradePfeil",
          "Diagramm der ungeraden Zahlen pro Tipp"},
     };
     for (const auto& m : minima) {
-        zeile(g, r++, checkBox(w, m.box, QString::fromUtf8(m.caption)), upDown(w, m.updown, 0, 6, m.def), nullptr,
-              pfeil(w, QString::fromLatin1(m.pfeil), QString::fromUtf8(m.hint)));
+        // Created from right to left: the language files list the controls so.
+        QToolButton* zuDiagramm = pfeil(w, QString::fromLatin1(m.pfeil), QString::fromUtf8(m.hint));
+        QSpinBox* spin = upDown(w, m.updown);
+        QCheckBox* box = checkBox(w, m.box, QString::fromUtf8(m.caption));
+        if (m.updown == 15) m_mindestGerade = spin;
+        if (m.updown == 16) m_mindestUngerade = spin;
+        zeile(g, r++, box, spin, nullptr, zuDiagramm);
     }
     g->setRowStretch(r, 1);
     return w;
@@ -266,7 +272,7 @@ QWidget* BerechnungSeite::superzahl() {
                              0));
     auto* h = new QHBoxLayout;
     h->addWidget(checkBox(w, 33, QStringLiteral("Superzahlen der letzten Ziehungen nicht verwenden")));
-    h->addWidget(upDown(w, 19, 1, 8, 1));
+    h->addWidget(upDown(w, 19));
     h->addStretch(1);
     v->addLayout(h);
     v->addWidget(radioGruppe(w, QStringLiteral("RadioGroup2"), QStringLiteral("Super6 und Spiel77 Option"),
@@ -290,7 +296,7 @@ QWidget* BerechnungSeite::allgemein() {
     v->addWidget(kopf);
     auto* h = new QHBoxLayout;
     h->addWidget(label(w, QStringLiteral("LaeufeLabel"), QStringLiteral("Max. Berechnungsläufe")));
-    auto* laeufe = upDown(w, 7, 1, 30000, 50);
+    auto* laeufe = upDown(w, 7);
     laeufe->setMinimumWidth(80);
     h->addWidget(laeufe);
     h->addWidget(label(w, QStringLiteral("TausendLabel"), QStringLiteral("Tausend")));

@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+class QSpinBox;
 class QTabWidget;
 
 // The "Berechnung" page: the generator's options on the sub-pages
@@ -13,6 +14,28 @@ public:
     explicit BerechnungSeite(QWidget* parent = nullptr);
     QTabWidget* unterseiten() const { return m_seiten; }
 
+    // The arrows and link labels that open a statistic's chart.
+    struct Verweise {
+        QWidget* verteilungPfeil = nullptr;
+        QWidget* ausstehendePfeil = nullptr;
+        QWidget* paarePfeil = nullptr;
+        QWidget* dreierPfeil = nullptr;
+        QWidget* viererPfeil = nullptr;
+        QWidget* paarePfeil2 = nullptr;
+        QWidget* paareLink = nullptr;
+        QWidget* dreierLink = nullptr;
+        QWidget* viererLink = nullptr;
+        QWidget* quersummeLink = nullptr;
+        QWidget* quersummePfeil = nullptr;
+    };
+    const Verweise& verweise() const { return m_verweise; }
+
+    // The up-downs whose limits are coupled.
+    QSpinBox* maxUebereinstimmungen() const { return m_maxUebereinstimmungen; }  // UpDown3
+    QSpinBox* minUebereinstimmungen() const { return m_minUebereinstimmungen; }  // UpDown9
+    QSpinBox* mindestGerade() const { return m_mindestGerade; }                  // UpDown15
+    QSpinBox* mindestUngerade() const { return m_mindestUngerade; }              // UpDown16
+
 private:
     QWidget* statistisch();
     QWidget* scheinOptimierung();
@@ -22,4 +45,9 @@ private:
     QWidget* zusatzspiel(const QString& name, const QString& caption, int gruppe);
 
     QTabWidget* m_seiten;
+    Verweise m_verweise;
+    QSpinBox* m_maxUebereinstimmungen = nullptr;
+    QSpinBox* m_minUebereinstimmungen = nullptr;
+    QSpinBox* m_mindestGerade = nullptr;
+    QSpinBox* m_mindestUngerade = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "analyser/shell/ui/datenbankseite.h"
 
+#include "analyser/shell/tsitzung.h"
 #include "analyser/shell/ui/formbau.h"
 
 #include <QCheckBox>
@@ -38,20 +39,20 @@ DatenbankSeite::DatenbankSeite(QWidget* parent) : QWidget(parent) {
     benennen(m_ende, QStringLiteral("DateTimePicker1"), QString(), Formbau::datumHinweis());
     m_ende->setCalendarPopup(true);
     m_ende->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-    m_ende->setMinimumDate(QDate(1955, 1, 1));
+    m_ende->setMinimumDate(TSitzung::ErstesEnddatum());
     m_ende->setDate(QDate::currentDate());
     zg->addWidget(aus(button(ziehung, QStringLiteral("DatenbankAktualisierenButton"),
                              QStringLiteral("&Datenbank aktualisieren"))),
                   0, 0);
     zg->addWidget(m_ende, 0, 1);
-    zg->addWidget(aus(button(ziehung, QStringLiteral("BewertungButton"), QStringLiteral("Bewerten"),
+    zg->addWidget(m_knoepfe.bewertung = aus(button(ziehung, QStringLiteral("BewertungButton"), QStringLiteral("Bewerten"),
                              QStringLiteral("Bewertung des Tipps für die Ziehung des gewählten Datums"))),
                   0, 2);
     zg->addWidget(m_text, 1, 0, 1, 3);
-    zg->addWidget(aus(button(ziehung, QStringLiteral("EingebenButton"), QStringLiteral("Eingeben"),
+    zg->addWidget(m_knoepfe.eingeben = aus(button(ziehung, QStringLiteral("EingebenButton"), QStringLiteral("Eingeben"),
                              QStringLiteral("manuelle eingaben der Ziehungsdaten."))),
                   2, 0);
-    zg->addWidget(aus(button(ziehung, QStringLiteral("ZiehungLoeschenButton"), QStringLiteral("Löschen"),
+    zg->addWidget(m_knoepfe.loeschen = aus(button(ziehung, QStringLiteral("ZiehungLoeschenButton"), QStringLiteral("Löschen"),
                              QStringLiteral("Löschen der aktuell angezeigten Ziehung"))),
                   2, 1);
     v->addWidget(ziehung);
@@ -63,20 +64,26 @@ DatenbankSeite::DatenbankSeite(QWidget* parent) : QWidget(parent) {
         const char* name;
         const char* caption;
         const char* hint;
+        QAbstractButton* Knoepfe::*ziel;
     } knoepfe[] = {
-        {"PaareSuchenButton", "Paare suchen", "Erzeugen der Grafik für die Paarbildung der Zahlen"},
-        {"DreierSuchenButton", "Dreier suchen", "Erzeugen der Grafik für die Bildung von Dreiergruppen der Zahlen"},
-        {"ViererSuchenButton", "Vierer suchen", "Erzeugen der Grafik für die Bildung von Viergruppen der Zahlen"},
-        {"AusstehendeButton2", "Ausstehende", "EErzeugt die Grafik für die Ausstehenden Zahlen"},
-        {"PrimzahlenButton", "Primzahlen pro Tipp", ""},
-        {"UngeradeButton", "Ungerade pro Tipp", ""},
-        {"GeradeButton", "Gerade pro Tipp", ""},
+        {"PaareSuchenButton", "Paare suchen", "Erzeugen der Grafik für die Paarbildung der Zahlen",
+         &Knoepfe::paareSuchen},
+        {"DreierSuchenButton", "Dreier suchen", "Erzeugen der Grafik für die Bildung von Dreiergruppen der Zahlen",
+         &Knoepfe::dreierSuchen},
+        {"ViererSuchenButton", "Vierer suchen", "Erzeugen der Grafik für die Bildung von Viergruppen der Zahlen",
+         &Knoepfe::viererSuchen},
+        {"AusstehendeButton2", "Ausstehende", "EErzeugt die Grafik für die Ausstehenden Zahlen",
+         &Knoepfe::ausstehende},
+        {"PrimzahlenButton", "Primzahlen pro Tipp", "", nullptr},
+        {"UngeradeButton", "Ungerade pro Tipp", "", nullptr},
+        {"GeradeButton", "Gerade pro Tipp", "", nullptr},
     };
     int i = 0;
     for (const auto& k : knoepfe) {
-        sg->addWidget(aus(button(statistik, QString::fromLatin1(k.name), QString::fromUtf8(k.caption),
-                                 QString::fromUtf8(k.hint))),
-                      i / 4, i % 4);
+        auto* b = aus(button(statistik, QString::fromLatin1(k.name), QString::fromUtf8(k.caption),
+                             QString::fromUtf8(k.hint)));
+        if (k.ziel) m_knoepfe.*k.ziel = b;
+        sg->addWidget(b, i / 4, i % 4);
         ++i;
     }
     v->addWidget(statistik);

@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+class QAbstractButton;
 class QDateEdit;
 class QLabel;
 
@@ -14,7 +15,19 @@ public:
     QDateEdit* endDatum() const { return m_ende; }
     QLabel* ziehungstext() const { return m_text; }
 
+    struct Knoepfe {
+        QAbstractButton* bewertung = nullptr;
+        QAbstractButton* eingeben = nullptr;
+        QAbstractButton* loeschen = nullptr;
+        QAbstractButton* paareSuchen = nullptr;
+        QAbstractButton* dreierSuchen = nullptr;
+        QAbstractButton* viererSuchen = nullptr;
+        QAbstractButton* ausstehende = nullptr;
+    };
+    const Knoepfe& knoepfe() const { return m_knoepfe; }
+
 private:
     QDateEdit* m_ende;
     QLabel* m_text;
+    Knoepfe m_knoepfe;
 };

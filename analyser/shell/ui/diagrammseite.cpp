@@ -1,5 +1,6 @@
 #include "analyser/shell/ui/diagrammseite.h"
 
+#include "analyser/shell/einstellungstabelle.h"
 #include "analyser/shell/ui/formbau.h"
 
 #include <QBarSeries>
@@ -41,19 +42,24 @@ DiagrammSeite::DiagrammSeite(QWidget* parent) : QWidget(parent) {
         const char* name;
         const char* caption;
         const char* hint;
+        QAbstractButton* Knoepfe::*ziel;
     } knoepfe[] = {
-        {"VerteilungButton", "Verteilung", "Verteilung der gezogenen Zahlen"},
-        {"AusstehendeButton", "Ausstehende", "EErzeugt die Grafik für die Ausstehenden Zahlen"},
-        {"QSButton", "QS", "Quersummenverteilung"},
-        {"ZweierButton", "2er", "Erzeugen der Grafik für die Paarbildung der Zahlen"},
-        {"DreierButton", "3er", "Erzeugen der Grafik für die Bildung von Dreiergruppen der Zahlen"},
-        {"ViererButton", "4er", "Erzeugen der Grafik für die Bildung von Viergruppen der Zahlen"},
+        {"VerteilungButton", "Verteilung", "Verteilung der gezogenen Zahlen", &Knoepfe::verteilung},
+        {"AusstehendeButton", "Ausstehende", "EErzeugt die Grafik für die Ausstehenden Zahlen",
+         &Knoepfe::ausstehende},
+        {"QSButton", "QS", "Quersummenverteilung", &Knoepfe::quersummen},
+        {"ZweierButton", "2er", "Erzeugen der Grafik für die Paarbildung der Zahlen", &Knoepfe::paare},
+        {"DreierButton", "3er", "Erzeugen der Grafik für die Bildung von Dreiergruppen der Zahlen",
+         &Knoepfe::dreier},
+        {"ViererButton", "4er", "Erzeugen der Grafik für die Bildung von Viergruppen der Zahlen",
+         &Knoepfe::vierer},
     };
     for (const auto& k : knoepfe) {
         auto* b = Formbau::speedButton(this, QString::fromLatin1(k.name), QString::fromUtf8(k.caption),
                                        QString::fromUtf8(k.hint));
         b->setEnabled(false);
         b->setMinimumWidth(44);
+        m_knoepfe.*k.ziel = b;
         befehle->addWidget(b);
     }
     befehle->addStretch(1);
@@ -62,8 +68,8 @@ DiagrammSeite::DiagrammSeite(QWidget* parent) : QWidget(parent) {
     Formbau::benennen(m_start, QStringLiteral("DateTimePicker2"), QString(), Formbau::datumHinweis());
     m_start->setCalendarPopup(true);
     m_start->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-    m_start->setMinimumDate(QDate(2011, 5, 22));
-    m_start->setDate(QDate(2011, 5, 22));
+    m_start->setMinimumDate(Einstellungstabelle::ErstesStartdatum);
+    m_start->setDate(Einstellungstabelle::ErstesStartdatum);
     befehle->addWidget(m_start);
 
     auto* v = new QVBoxLayout(this);

@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+class QAbstractButton;
 class QBarSeries;
 class QChart;
 class QChartView;
@@ -22,10 +23,22 @@ public:
     QLabel* beschriftung() const { return m_beschriftung; }
     QDateEdit* startDatum() const { return m_start; }
 
+    // The chart commands.
+    struct Knoepfe {
+        QAbstractButton* verteilung = nullptr;
+        QAbstractButton* ausstehende = nullptr;
+        QAbstractButton* quersummen = nullptr;
+        QAbstractButton* paare = nullptr;
+        QAbstractButton* dreier = nullptr;
+        QAbstractButton* vierer = nullptr;
+    };
+    const Knoepfe& knoepfe() const { return m_knoepfe; }
+
 private:
     QChartView* m_ansicht;
     QBarSeries* m_serie1;
     QBarSeries* m_serie2;
     QLabel* m_beschriftung;
     QDateEdit* m_start;
+    Knoepfe m_knoepfe;
 };

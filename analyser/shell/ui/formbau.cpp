@@ -1,6 +1,6 @@
 #include "analyser/shell/ui/formbau.h"
 
-#include "analyser/shell/teinstellungen.h"
+#include "analyser/shell/einstellungstabelle.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -36,15 +36,19 @@ void benennen(QWidget* w, const QString& name, const QString& caption, const QSt
 
 QCheckBox* checkBox(QWidget* parent, int nummer, const QString& caption, const QString& hint) {
     auto* box = new QCheckBox(caption, parent);
-    box->setChecked(TEinstellungen::checkBoxStandard(nummer));
+    if (const TEinstellung* e = Einstellungstabelle::finden(Einstellungstabelle::schalterName(nummer))) {
+        box->setChecked(e->standard.toBool());
+    }
     benennen(box, QStringLiteral("CheckBox%1").arg(nummer), caption, hint);
     return box;
 }
 
-QSpinBox* upDown(QWidget* parent, int nummer, int min, int max, int standard, const QString& hint) {
+QSpinBox* upDown(QWidget* parent, int nummer, const QString& hint) {
     auto* spin = new QSpinBox(parent);
-    spin->setRange(min, max);
-    spin->setValue(standard);
+    const TEinstellung* e = Einstellungstabelle::finden(Einstellungstabelle::upDownName(nummer));
+    Q_ASSERT(e);
+    spin->setRange(e->minimum, e->maximum);
+    spin->setValue(e->standard.toInt());
     spin->setAlignment(Qt::AlignRight);
     benennen(spin, QStringLiteral("UpDown%1").arg(nummer), QString(), hint);
     if (hint.isEmpty()) spin->setAccessibleName(spin->objectName());

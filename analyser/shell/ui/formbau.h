@@ -21,8 +21,9 @@ QString datumHinweis();
 void benennen(QWidget* w, const QString& name, const QString& caption, const QString& hint);
 
 QCheckBox* checkBox(QWidget* parent, int nummer, const QString& caption, const QString& hint = {});
-// An edit field with its up-down: one spin box named after the up-down.
-QSpinBox* upDown(QWidget* parent, int nummer, int min, int max, int standard, const QString& hint = {});
+// An edit field with its up-down: one spin box named after the up-down, with
+// the range and default of the settings table.
+QSpinBox* upDown(QWidget* parent, int nummer, const QString& hint = {});
 QPushButton* button(QWidget* parent, const QString& name, const QString& caption,
                     const QString& hint = {});
 QToolButton* speedButton(QWidget* parent, const QString& name, const QString& caption,

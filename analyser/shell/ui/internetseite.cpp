@@ -36,6 +36,7 @@ InternetSeite::InternetSeite(QWidget* parent) : QWidget(parent) {
     for (int i = 1; i <= 3; ++i) {
         auto* l = label(links, QStringLiteral("LinkLabel%1").arg(i), QString());
         l->setCursor(Qt::PointingHandCursor);
+        m_links << l;
         QPalette p = l->palette();
         p.setColor(QPalette::WindowText, QColor(0, 0, 160));
         l->setPalette(p);

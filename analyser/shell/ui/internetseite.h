@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+class QLabel;
 class QLineEdit;
 
 // The "Internet-Optionen" page: the proxy fields and the link labels.
@@ -11,8 +12,11 @@ public:
     explicit InternetSeite(QWidget* parent = nullptr);
     QLineEdit* proxyHost() const { return m_host; }
     QLineEdit* proxyPort() const { return m_port; }
+    // The three link labels, which open the address they show.
+    const QList<QLabel*>& links() const { return m_links; }
 
 private:
     QLineEdit* m_host;
     QLineEdit* m_port;
+    QList<QLabel*> m_links;
 };

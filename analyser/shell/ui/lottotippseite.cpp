@@ -89,6 +89,11 @@ QWidget* LottotippSeite::baueZiehungsleiste() {
     qs->setMinimumWidth(60);
     auto* los = Formbau::label(leiste, QStringLiteral("LosnummerLabel"), QStringLiteral("Losnr."));
     los->hide();
+    m_knoepfe.vorige = vorige;
+    m_knoepfe.naechste = naechste;
+    m_ziehungsleiste = text;
+    m_qs = qs;
+    m_losnummer = los;
     auto* sa = Formbau::checkBox(leiste, 16, QStringLiteral("Samstag Ziehungen"));
     auto* mi = Formbau::checkBox(leiste, 17, QStringLiteral("Mittwoch Ziehungen"));
     sa->setChecked(true);
@@ -166,6 +171,9 @@ QWidget* LottotippSeite::baueBefehle() {
                                            QStringLiteral("Speichern"), QStringLiteral("Speichern des Tipps"));
     auto* laden = Formbau::speedButton(box, QStringLiteral("LadenButton"), QStringLiteral("Laden"),
                                        QStringLiteral("Tipp laden aus Datei"));
+    m_knoepfe.loeschen = loeschen;
+    m_knoepfe.speichern = speichern;
+    m_knoepfe.laden = laden;
     for (auto* b : {loeschen, speichern, laden}) {
         b->setEnabled(false);
         b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -174,7 +182,7 @@ QWidget* LottotippSeite::baueBefehle() {
     v->addLayout(dateiZeile);
 
     auto* berechnenZeile = new QHBoxLayout;
-    auto* anzahl = Formbau::upDown(box, 8, 1, 12, 6, QStringLiteral("Anzahl der zu berechnenden Tipps"));
+    auto* anzahl = Formbau::upDown(box, 8, QStringLiteral("Anzahl der zu berechnenden Tipps"));
     auto* berechnen = Formbau::button(
         box, QStringLiteral("BerechnenButton"), QStringLiteral("Tipps &berechnen"),
         QStringLiteral("Die eingestellt Anzahl von Tipps wird mit den vorgegebenen Parametern berechnet"));
@@ -202,6 +210,7 @@ QWidget* LottotippSeite::baueBefehle() {
         auto* button = Formbau::button(box, QString::fromLatin1(b.name), QString::fromUtf8(b.caption),
                                        QString::fromUtf8(b.hint));
         button->setEnabled(false);
+        if (button->objectName() == QLatin1String("TippSucheButton")) m_knoepfe.tippSuche = button;
         v->addWidget(button);
     }
     v->addStretch(1);
@@ -223,6 +232,7 @@ QWidget* LottotippSeite::baueBefehle() {
                                     i == 1 ? QStringLiteral("Valdrups Zahlorak")
                                            : QStringLiteral("Mehr Programme von Valdrup"));
         text->setAlignment(Qt::AlignCenter);
+        m_banner << banner << text;
         text->setCursor(Qt::PointingHandCursor);
         bl->addWidget(text);
         v->addWidget(banner);

@@ -4,6 +4,7 @@
 
 #include <array>
 
+class QAbstractButton;
 class QLabel;
 class QLineEdit;
 class QToolButton;
@@ -27,6 +28,23 @@ public:
     QLineEdit* quersummenFeld(int reihe) const;
     QLabel* reihenLabel(int reihe) const;
 
+    // The draw bar.
+    QLabel* ziehungsleiste() const { return m_ziehungsleiste; }
+    QLabel* quersummenLabel() const { return m_qs; }
+    QLabel* losnummerLabel() const { return m_losnummer; }
+    // The banner panels and their labels, which open the product page.
+    const QList<QWidget*>& banner() const { return m_banner; }
+
+    struct Knoepfe {
+        QAbstractButton* vorige = nullptr;
+        QAbstractButton* naechste = nullptr;
+        QAbstractButton* loeschen = nullptr;
+        QAbstractButton* speichern = nullptr;
+        QAbstractButton* laden = nullptr;
+        QAbstractButton* tippSuche = nullptr;
+    };
+    const Knoepfe& knoepfe() const { return m_knoepfe; }
+
 private:
     QWidget* baueZiehungsleiste();
     QWidget* baueTippreihen();
@@ -36,4 +54,9 @@ private:
     std::array<QLineEdit*, Reihen> m_treffer{};
     std::array<QLineEdit*, Reihen> m_quersumme{};
     std::array<QLabel*, Reihen> m_labels{};
+    QLabel* m_ziehungsleiste = nullptr;
+    QLabel* m_qs = nullptr;
+    QLabel* m_losnummer = nullptr;
+    QList<QWidget*> m_banner;
+    Knoepfe m_knoepfe;
 };

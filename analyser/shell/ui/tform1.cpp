@@ -1,12 +1,17 @@
 #include "analyser/shell/ui/tform1.h"
 
+#include "analyser/evaluation/bewertungzumdatum.h"
 #include "analyser/evaluation/ziehungszeile.h"
+#include "analyser/shell/einstellungstabelle.h"
+#include "analyser/shell/teinstellungen.h"
+#include "analyser/shell/tsitzung.h"
 #include "analyser/shell/ui/berechnungseite.h"
 #include "analyser/shell/ui/datenbankseite.h"
 #include "analyser/shell/ui/diagrammseite.h"
 #include "analyser/shell/ui/fensterliste.h"
 #include "analyser/shell/ui/internetseite.h"
 #include "analyser/shell/ui/lottotippseite.h"
+#include "analyser/shell/ui/sitzungsbindung.h"
 #include "analyser/texte/meldung.h"
 #include "common/dialogservice.h"
 #include "common/programdirectory.h"
@@ -44,17 +49,13 @@ constexpr Adresse kAdressen[] = {
     {"Partnerseite", "https://www.lottoshop.de/?partner=valdrup"},
 };
 
-template <typename T>
-T* kind(const QObject* o, const char* name) {
-    return o->findChild<T*>(QString::fromLatin1(name));
-}
-
 }  // namespace
 
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("Form1"));
     Fensterliste::anwendung().aufnehmen(this);
     setWindowTitle(titel());
+    m_sitzung = new TSitzung(this);
 
     m_seiten = new QTabWidget(this);
     m_seiten->setObjectName(QStringLiteral("PageControl1"));
@@ -73,6 +74,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
         m_seiten->addTab(seite, QString::fromUtf8(caption));
     }
     setCentralWidget(m_seiten);
+    bindeSitzung();
 
     baueMenue();
     baueStatusleiste();
@@ -142,12 +144,14 @@ void TForm1::setStatusText(int panel, const QString& text) { m_status[panel]->se
 
 QString TForm1::statusText(int panel) const { return m_status[panel]->text(); }
 
-QDate TForm1::startDatum() const { return m_diagramm->startDatum()->date(); }
-
-QDate TForm1::endDatum() const { return m_datenbank->endDatum()->date(); }
-
-Wochentagsfilter TForm1::wochentagsfilter() const {
-    return {kind<QCheckBox>(this, "CheckBox16")->isChecked(), kind<QCheckBox>(this, "CheckBox17")->isChecked()};
+void TForm1::bindeSitzung() {
+    auto* bindung = new SitzungsBindung(*m_sitzung, this);
+    bindung->fensterBinden(this);
+    // The end date is no setting: today at start, then the draw shown.
+    QDateEdit* ende = m_datenbank->endDatum();
+    ende->setDate(m_sitzung->endDatum());
+    connect(ende, &QDateEdit::dateChanged, m_sitzung, &TSitzung::setEndDatum);
+    connect(m_sitzung, &TSitzung::endDatumGeaendert, ende, [this, ende] { ende->setDate(m_sitzung->endDatum()); });
 }
 
 void TForm1::zeigeDiagrammSeite() { m_seiten->setCurrentWidget(m_diagramm); }
@@ -164,32 +168,33 @@ QString TForm1::adresse(const QString& name) const {
 }
 
 void TForm1::ZiehungAnzeigen(const TZiehung& ziehung, int blankeNachDatum) {
-    const QString zeile = Ziehungszeile(ziehung, blankeNachDatum);
+    ZiehungstextZeigen(Ziehungszeile(ziehung, blankeNachDatum), Quersummentext(ziehung));
+    if (ziehung.tag() >= TSitzung::ErstesEnddatum()) m_sitzung->setEndDatum(ziehung.tag());
+}
+
+void TForm1::ZiehungstextZeigen(const QString& zeile, const QString& quersumme) {
     m_datenbank->ziehungstext()->setText(zeile);
-    kind<QLabel>(this, "ZiehungsleisteLabel")->setText(zeile);
-    kind<QLabel>(this, "QSLabel")->setText(Quersummentext(ziehung));
-    QDateEdit* ende = m_datenbank->endDatum();
-    if (ziehung.tag() >= ende->minimumDate()) ende->setDate(ziehung.tag());
+    m_lottotipp->ziehungsleiste()->setText(zeile);
+    m_lottotipp->quersummenLabel()->setText(quersumme);
 }
 
 // Coupled limits of a few up-downs, applied when the mouse is pressed or
 // released on them (not while settings are loaded).
 void TForm1::verbindeKopplungen() {
-    for (const char* name : {"UpDown3", "UpDown9", "UpDown15", "UpDown16"}) {
-        kind<QSpinBox>(this, name)->installEventFilter(this);
+    for (QSpinBox* spin : {m_berechnung->maxUebereinstimmungen(), m_berechnung->minUebereinstimmungen(),
+                           m_berechnung->mindestGerade(), m_berechnung->mindestUngerade()}) {
+        spin->installEventFilter(this);
     }
 }
 
 void TForm1::verbindeLinks() {
-    for (int i = 1; i <= 3; ++i) {
-        auto* link = kind<QLabel>(this, QStringLiteral("LinkLabel%1").arg(i).toLatin1().constData());
-        link->setText(adresse(QStringLiteral("Link%1").arg(i)));
+    int i = 1;
+    for (QLabel* link : m_internet->links()) {
+        link->setText(adresse(QStringLiteral("Link%1").arg(i++)));
         link->setAccessibleName(link->text());
         link->installEventFilter(this);
     }
-    for (const char* name : {"BannerPanel1", "BannerPanel2", "BannerLabel1", "BannerLabel2"}) {
-        kind<QWidget>(this, name)->installEventFilter(this);
-    }
+    for (QWidget* banner : m_lottotipp->banner()) banner->installEventFilter(this);
 }
 
 void TForm1::hinweiseVerbinden() {
@@ -207,25 +212,24 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     const bool druck = event->type() == QEvent::MouseButtonPress;
     const bool los = event->type() == QEvent::MouseButtonRelease;
     if (druck || los) {
-        const QString name = w->objectName();
-        auto* u3 = kind<QSpinBox>(this, "UpDown3");
-        auto* u9 = kind<QSpinBox>(this, "UpDown9");
-        auto* u15 = kind<QSpinBox>(this, "UpDown15");
-        auto* u16 = kind<QSpinBox>(this, "UpDown16");
-        if (name == QLatin1String("UpDown15") || name == QLatin1String("UpDown16")) {
+        QSpinBox* u3 = m_berechnung->maxUebereinstimmungen();
+        QSpinBox* u9 = m_berechnung->minUebereinstimmungen();
+        QSpinBox* u15 = m_berechnung->mindestGerade();
+        QSpinBox* u16 = m_berechnung->mindestUngerade();
+        if (w == u15 || w == u16) {
             u15->setMaximum(6 - u16->value());
             u16->setMaximum(6 - u15->value());
-        } else if (name == QLatin1String("UpDown3") && druck) {
+        } else if (w == u3 && druck) {
             u9->setMaximum(u3->value());
             u3->setMinimum(u9->value());
-        } else if (name == QLatin1String("UpDown9") && los) {
+        } else if (w == u9 && los) {
             u3->setMinimum(u9->value());
-        } else if (los && name.startsWith(QLatin1String("LinkLabel"))) {
-            const QString text = static_cast<QLabel*>(w)->text();
+        } else if (auto* link = qobject_cast<QLabel*>(w); los && link && m_internet->links().contains(link)) {
+            const QString text = link->text();
             QDesktopServices::openUrl(QUrl(text.contains(QLatin1String(kPartnerWort), Qt::CaseInsensitive)
                                                ? adresse(QStringLiteral("Partnerseite"))
                                                : text));
-        } else if (los && name.startsWith(QLatin1String("Banner"))) {
+        } else if (los && m_lottotipp->banner().contains(w)) {
             QDesktopServices::openUrl(QUrl(adresse(QStringLiteral("Produktseite"))));
         }
     }
@@ -242,7 +246,9 @@ void TForm1::showEvent(QShowEvent* event) {
 
 void TForm1::closeEvent(QCloseEvent* event) {
     // A failure while writing is silent; the window closes anyway.
-    TEinstellungen::EinstellungenSpeichern(this, m_zustand);
+    m_sitzung->setWert(QStringLiteral("height"), height());
+    m_sitzung->setWert(QStringLiteral("width"), width());
+    TEinstellungen::EinstellungenSpeichern(*m_sitzung);
     event->accept();
 }
 
@@ -271,9 +277,9 @@ void TForm1::skaliereSchrift(double faktor) {
 }
 
 void TForm1::losnummerAnzeigen() {
-    auto* label = kind<QLabel>(this, "LosnummerLabel");
-    label->setText(m_zustand.losnummer.isEmpty() ? Meldung(54)
-                                                 : Meldung(12) + QStringLiteral(": ") + m_zustand.losnummer);
+    const QString losnummer = m_sitzung->losnummer();
+    m_lottotipp->losnummerLabel()->setText(losnummer.isEmpty() ? Meldung(54)
+                                                               : Meldung(12) + QStringLiteral(": ") + losnummer);
 }
 
 void TForm1::startup() {
@@ -283,32 +289,39 @@ void TForm1::startup() {
     m_programmverzeichnis = programDirectory("TIRELO7_HOME");
     // 3.
     m_soundname = QStringLiteral("yippee.wav");
-    m_maxLaeufe = 100000;
-    PruefungAktiv = false;
-    // 4.
-    TEinstellungen::EinstellungenLaden(this, m_zustand);
+    m_sitzung->maxBerechnungslaeufe = 100000;
+    m_sitzung->PruefungAktiv = false;
+    // 4. The window takes the stored size; 0 keeps its design size.
+    TEinstellungen::EinstellungenLaden(*m_sitzung);
+    const int hoehe = m_sitzung->wert(QStringLiteral("height")).toInt();
+    if (hoehe > 0) resize(width(), hoehe);
+    const int breite = m_sitzung->wert(QStringLiteral("width")).toInt();
+    if (breite > 0) resize(breite, height());
     m_merkHoehe = height();
     // 5. The stored language.
-    if (m_spracheAnwenden) m_spracheAnwenden(m_zustand.sprache);
+    if (m_spracheAnwenden) m_spracheAnwenden(m_sitzung->sprache());
     // 6.
     losnummerAnzeigen();
     // 7.
-    PruefungAktiv = true;
+    m_sitzung->PruefungAktiv = true;
     // 8. A start date within the last seven days falls back to the minimum.
-    QDateEdit* start = m_diagramm->startDatum();
-    if (start->date() > QDate::currentDate().addDays(-7)) start->setDate(start->minimumDate());
+    if (m_sitzung->startDatum() > QDate::currentDate().addDays(-7)) {
+        m_sitzung->setStartDatum(Einstellungstabelle::ErstesStartdatum);
+    }
     // 9.
-    m_maxLaeufe = kind<QSpinBox>(this, "UpDown7")->value() * 1000;
+    m_sitzung->maxBerechnungslaeufe = m_sitzung->upDown(7) * 1000;
     // 10.
-    if (m_internet->proxyHost()->text().isEmpty()) m_internet->proxyPort()->setText(QStringLiteral("80"));
+    if (m_sitzung->text(QStringLiteral("ProxyHostEdit")).isEmpty()) {
+        m_sitzung->setWert(QStringLiteral("ProxyPortEdit"), QStringLiteral("80"));
+    }
     // 11. The history file name is fixed; the generator is seeded by its owner.
     m_historienname = QStringLiteral("ZahlenTir7.dat");
     // 12.
-    m_datenbank->endDatum()->setDate(QDate::currentDate());
+    m_sitzung->setEndDatum(QDate::currentDate());
     hinweiseVerbinden();
     emit gestartet();
     // 13.
-    BewertungZumDatum(endDatum());
+    BewertungZumDatum(m_sitzung->endDatum());
     // 14.
     emit startBeendet();
 }
@@ -316,26 +329,26 @@ void TForm1::startup() {
 int TForm1::Komplettcheck() { return m_komplettcheck ? m_komplettcheck() : 0; }
 
 void TForm1::BewertungZumDatum(const QDate& tag) {
-    if (m_bewertung) m_bewertung(tag);
-    else zeigeZiehungZumDatum(tag);
-}
-
-// Shows the first draw on or after the day (at start the latest draw); a
-// missing history file is created empty.
-void TForm1::zeigeZiehungZumDatum(const QDate& tag) {
     TZiehungsArchiv historie = archiv();
-    if (!historie.Vorhanden()) {
-        DialogService::current().showMessage(QStringLiteral("Lesen Sie zuerst die Daten der Ziehungen ein"));
-        const IoResult angelegt = historie.Anlegen();
-        if (!angelegt) DialogService::current().showMessage(angelegt.error);
+    const auto b = ::BewertungZumDatum(historie, tag);
+    if (!b) {
+        DialogService::current().showMessage(b.error);
         return;
     }
-    const auto fund = historie.ErsteZiehungAb(tag);
-    if (!fund) {
-        DialogService::current().showMessage(fund.error);
+    if (b.value.status == TBewertung::Status::DateiFehlte) {
+        DialogService::current().showMessage(KeineZiehungsdatenText);
+        if (!b.value.anlegeFehler.isEmpty()) DialogService::current().showMessage(b.value.anlegeFehler);
         return;
     }
-    if (!fund.value.gefunden) return;
-    m_aktuell = {fund.value.ziehung, fund.value.position};
-    ZiehungAnzeigen(fund.value.ziehung);
+    if (b.value.status == TBewertung::Status::Gefunden) {
+        m_sitzung->setAktuelleZiehung({b.value.fund.ziehung, b.value.fund.position});
+        ZiehungAnzeigen(b.value.fund.ziehung, b.value.blankeNachDatum);
+    } else {
+        // An empty history keeps the current draw and its text, but the end
+        // date and the draw bar still follow it, as after any evaluation.
+        const QDate gezeigt = m_sitzung->aktuelleZiehung().ziehung.tag();
+        if (gezeigt >= TSitzung::ErstesEnddatum()) m_sitzung->setEndDatum(gezeigt);
+        m_lottotipp->ziehungsleiste()->setText(m_datenbank->ziehungstext()->text());
+    }
+    Komplettcheck();
 }

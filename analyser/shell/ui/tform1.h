@@ -1,9 +1,6 @@
 #pragma once
 
-#include "analyser/history/taktuelleziehung.h"
 #include "analyser/history/tziehungsarchiv.h"
-#include "analyser/history/wochentagsfilter.h"
-#include "analyser/shell/teinstellungen.h"
 
 #include <QDate>
 #include <QHash>
@@ -19,11 +16,13 @@ class LottotippSeite;
 class QLabel;
 class QMenu;
 class QTabWidget;
+class TSitzung;
 
-// The analyser's main window. It owns the state the commands share: the
-// current draw, the evaluation period, the tip rows (on the "Lottotipp"
-// page), PruefungAktiv and the stored settings. The commands themselves live
-// in the subsystem folders and reach the controls by their object names.
+// The analyser's main window. The state the commands share lives in its
+// session (TSitzung), to which the controls are bound both ways; the window
+// shows it and applies the window size the settings hold. The commands
+// themselves live in the subsystem folders and reach the controls through
+// the pages' accessors.
 class TForm1 : public QMainWindow {
     Q_OBJECT
 public:
@@ -40,17 +39,7 @@ public:
     QString historiendatei() const { return m_programmverzeichnis + m_historienname; }
     TZiehungsArchiv archiv() const { return TZiehungsArchiv(historiendatei()); }
     QString sounddatei() const { return m_programmverzeichnis + m_soundname; }
-    TAktuelleZiehung& aktuelleZiehung() { return m_aktuell; }
-    TEinstellungenZustand& zustand() { return m_zustand; }
-    bool PruefungAktiv = false;
-    int maxBerechnungslaeufe() const { return m_maxLaeufe; }
-    void setMaxBerechnungslaeufe(int laeufe) { m_maxLaeufe = laeufe; }
-
-    // The evaluation period: start date on the chart page, end date on the
-    // "Datenbank" page, and the weekday boxes.
-    QDate startDatum() const;
-    QDate endDatum() const;
-    Wochentagsfilter wochentagsfilter() const;
+    TSitzung& sitzung() const { return *m_sitzung; }
 
     // Pages.
     QTabWidget* seiten() const { return m_seiten; }
@@ -66,23 +55,25 @@ public:
     QString statusText(int panel) const;
 
     // Shows a draw: the draw text on the "Datenbank" page, its copy in the
-    // draw bar, "QS: " with the cross sum; the end-date picker follows.
+    // draw bar, "QS: " with the cross sum; the end date follows.
     void ZiehungAnzeigen(const TZiehung& ziehung, int blankeNachDatum = 2);
+    // The texts of ZiehungAnzeigen alone.
+    void ZiehungstextZeigen(const QString& zeile, const QString& quersumme);
+    QLabel* statusLabel(int panel) const { return m_status[panel]; }
 
-    // The tip check, reached through one entry point each so that every
-    // command (navigation, entry, clearing, the generator) calls the same
-    // thing. The tip check registers its operations here when it is wired;
-    // until then Komplettcheck does nothing and BewertungZumDatum only shows
-    // the draw.
+    // The tip check, reached through one entry point so that every command
+    // (navigation, entry, clearing, the generator) calls the same thing. The
+    // tip check registers itself here when it is wired; until then it does
+    // nothing.
     void setKomplettcheck(std::function<int()> pruefung) { m_komplettcheck = std::move(pruefung); }
-    void setBewertungZumDatum(std::function<void(const QDate&)> bewertung) {
-        m_bewertung = std::move(bewertung);
-    }
     int Komplettcheck();
 
     // Applies a language number at start-up (step 5); the language menu
     // registers itself here when it is wired.
     void setSpracheAnwenden(std::function<void(int)> anwenden) { m_spracheAnwenden = std::move(anwenden); }
+    // Shows the first draw on or after the day (the latest when all are
+    // older) and checks the tips against it; a missing history file is
+    // named and created empty.
     void BewertungZumDatum(const QDate& tag);
 
     // The link addresses, read from the settings (group "Adressen").
@@ -110,15 +101,13 @@ private:
     void hinweiseVerbinden();
     void skaliereSchrift(double faktor);
     void startup();
-    void zeigeZiehungZumDatum(const QDate& tag);
     void losnummerAnzeigen();
+    void bindeSitzung();
 
     QString m_programmverzeichnis;
     QString m_historienname = QStringLiteral("ZahlenTir7.dat");
     QString m_soundname = QStringLiteral("yippee.wav");
-    int m_maxLaeufe = 100000;
-    TAktuelleZiehung m_aktuell;
-    TEinstellungenZustand m_zustand;
+    TSitzung* m_sitzung = nullptr;
     bool m_gestartet = false;
     int m_merkHoehe = 0;
     int m_startHoehe = 0;
@@ -133,6 +122,5 @@ private:
     QMenu* m_spracheMenu = nullptr;
     QLabel* m_status[2] = {nullptr, nullptr};
     std::function<int()> m_komplettcheck;
-    std::function<void(const QDate&)> m_bewertung;
     std::function<void(int)> m_spracheAnwenden;
 };

@@ -1,5 +1,9 @@
 #include "analyser/statistics/ui/tstatistikbefehle.h"
 
+#include "analyser/shell/tsitzung.h"
+#include "analyser/shell/ui/berechnungseite.h"
+#include "analyser/shell/ui/datenbankseite.h"
+#include "analyser/shell/ui/diagrammseite.h"
 #include "analyser/shell/ui/tform1.h"
 #include "analyser/statistics/gruppensuche.h"
 #include "analyser/statistics/ui/tdiagramm.h"
@@ -19,37 +23,39 @@ const QString kObjektname = QStringLiteral("TStatistikBefehle");
 TStatistikBefehle::TStatistikBefehle(TForm1& form, Meldungsquelle meldung)
     : QObject(&form), m_form(form), m_meldung(std::move(meldung)) {
     setObjectName(kObjektname);
-    m_diagramm = new TDiagramm(form.findChild<QChartView*>(QStringLiteral("Chart1")),
-                               form.findChild<QLabel*>(QStringLiteral("DiagrammLabel")), this);
+    m_diagramm = new TDiagramm(form.diagrammSeite()->ansicht(), form.diagrammSeite()->beschriftung(), this);
     using A = TStatistikArt;
-    const std::pair<const char*, Befehl> befehle[] = {
+    const DiagrammSeite::Knoepfe& d = form.diagrammSeite()->knoepfe();
+    const DatenbankSeite::Knoepfe& db = form.datenbankSeite()->knoepfe();
+    const BerechnungSeite::Verweise& v = form.berechnungSeite()->verweise();
+    const std::pair<QWidget*, Befehl> befehle[] = {
         // The chart page.
-        {"VerteilungButton", {A::Zahlenverteilung, false}},
-        {"AusstehendeButton", {A::AusstehendeZahlen, false}},
-        {"QSButton", {A::Quersummenverteilung, false}},
-        {"ZweierButton", {A::Paare, false}},
-        {"DreierButton", {A::Dreier, false}},
-        {"ViererButton", {A::Vierer, false}},
+        {d.verteilung, {A::Zahlenverteilung, false}},
+        {d.ausstehende, {A::AusstehendeZahlen, false}},
+        {d.quersummen, {A::Quersummenverteilung, false}},
+        {d.paare, {A::Paare, false}},
+        {d.dreier, {A::Dreier, false}},
+        {d.vierer, {A::Vierer, false}},
         // The "Datenbank" page.
-        {"PaareSuchenButton", {A::Paare, false}},
-        {"DreierSuchenButton", {A::Dreier, false}},
-        {"ViererSuchenButton", {A::Vierer, false}},
-        {"AusstehendeButton2", {A::AusstehendeZahlen, false}},
+        {db.paareSuchen, {A::Paare, false}},
+        {db.dreierSuchen, {A::Dreier, false}},
+        {db.viererSuchen, {A::Vierer, false}},
+        {db.ausstehende, {A::AusstehendeZahlen, false}},
         // "Statistisch".
-        {"VerteilungPfeil", {A::Zahlenverteilung, true}},
-        {"AusstehendePfeil", {A::AusstehendeZahlen, true}},
-        {"PaarePfeil", {A::Paare, true}},
-        {"DreierPfeil", {A::Dreier, true}},
-        {"ViererPfeil", {A::Vierer, true}},
+        {v.verteilungPfeil, {A::Zahlenverteilung, true}},
+        {v.ausstehendePfeil, {A::AusstehendeZahlen, true}},
+        {v.paarePfeil, {A::Paare, true}},
+        {v.dreierPfeil, {A::Dreier, true}},
+        {v.viererPfeil, {A::Vierer, true}},
         // "Mathematisch".
-        {"PaarePfeil2", {A::Paare, true}},
-        {"PaareLinkLabel", {A::Paare, true}},
-        {"DreierLinkLabel", {A::Dreier, true}},
-        {"ViererLinkLabel", {A::Vierer, true}},
-        {"QuersummeLinkLabel", {A::Quersummenverteilung, true}},
-        {"QuersummePfeil", {A::Quersummenverteilung, true}},
+        {v.paarePfeil2, {A::Paare, true}},
+        {v.paareLink, {A::Paare, true}},
+        {v.dreierLink, {A::Dreier, true}},
+        {v.viererLink, {A::Vierer, true}},
+        {v.quersummeLink, {A::Quersummenverteilung, true}},
+        {v.quersummePfeil, {A::Quersummenverteilung, true}},
     };
-    for (const auto& [name, befehl] : befehle) verbinden(name, befehl);
+    for (const auto& [w, befehl] : befehle) verbinden(w, befehl);
     // Start-up ends with the number distribution; the chart page stays hidden.
     connect(&form, &TForm1::startBeendet, this, [this] { ausfuehren(TStatistikArt::Zahlenverteilung); });
 }
@@ -58,9 +64,7 @@ TStatistikBefehle* TStatistikBefehle::von(const TForm1& form) {
     return form.findChild<TStatistikBefehle*>(kObjektname, Qt::FindDirectChildrenOnly);
 }
 
-void TStatistikBefehle::verbinden(const char* name, Befehl befehl) {
-    QWidget* w = m_form.findChild<QWidget*>(QString::fromLatin1(name));
-    if (!w) return;
+void TStatistikBefehle::verbinden(QWidget* w, Befehl befehl) {
     w->setEnabled(true);
     if (auto* knopf = qobject_cast<QAbstractButton*>(w)) {
         connect(knopf, &QAbstractButton::clicked, this, [this, befehl] { starten(befehl); });
@@ -89,11 +93,11 @@ std::optional<TStatistikErgebnis> TStatistikBefehle::ausfuehren(TStatistikArt ar
     {
         Hourglass sanduhr;
         const TZiehungsArchiv archiv = m_form.archiv();
-        const TAuswertungszeitraum zeitraum{m_form.startDatum(), m_form.endDatum(),
-                                            m_form.wochentagsfilter()};
+        TSitzung& sitzung = m_form.sitzung();
+        const TAuswertungszeitraum zeitraum{sitzung.startDatum(), sitzung.endDatum(), sitzung.wochentagsfilter()};
         const TZahlenstatistik zahlen(archiv, zeitraum, m_meldung);
         const TGruppensuche gruppen(archiv, zeitraum, m_meldung);
-        TAktuelleZiehung& aktuell = m_form.aktuelleZiehung();
+        TAktuelleZiehung aktuell = sitzung.aktuelleZiehung();
         switch (art) {
             case TStatistikArt::Zahlenverteilung: r = zahlen.Zahlenverteilung(); break;
             case TStatistikArt::AusstehendeZahlen: r = zahlen.AusstehendeZahlen(); break;
@@ -105,6 +109,8 @@ std::optional<TStatistikErgebnis> TStatistikBefehle::ausfuehren(TStatistikArt ar
             case TStatistikArt::Vierer: r = gruppen.Vierer(aktuell); break;
         }
         if (r) m_diagramm->zeichnen(r.value);
+        // The group searches may read the current draw's numbers afresh.
+        sitzung.setAktuelleZiehung(aktuell);
     }
     if (!r) {
         DialogService::current().showMessage(r.error);

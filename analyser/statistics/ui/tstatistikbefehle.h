@@ -50,7 +50,7 @@ private:
         TStatistikArt art;
         bool seiteZuerst;  // started from another page: show the chart page first
     };
-    void verbinden(const char* name, Befehl befehl);
+    void verbinden(QWidget* w, Befehl befehl);
     void starten(Befehl befehl);
 
     TForm1& m_form;

@@ -1,5 +1,6 @@
 #include "analyser/tips/ui/tippbefehle.h"
 
+#include "analyser/shell/tsitzung.h"
 #include "analyser/shell/ui/lottotippseite.h"
 #include "analyser/texte/meldung.h"
 #include "analyser/shell/ui/tform1.h"
@@ -12,14 +13,13 @@
 TippBefehle::TippBefehle(TForm1& form, TippReihen& reihen, QObject* parent)
     : QObject(parent), m_form(form), m_reihen(reihen) {
     connect(&m_reihen, &TippReihen::feldVerlassen, this, &TippBefehle::feldVerlassen);
-    const std::pair<const char*, void (TippBefehle::*)()> knoepfe[] = {
-        {"LoeschenButton", &TippBefehle::Loeschendertipp},
-        {"SpeichernButton", &TippBefehle::TippsSpeichern},
-        {"LadenButton", &TippBefehle::TippsLaden},
+    const LottotippSeite::Knoepfe& k = m_reihen.seite()->knoepfe();
+    const std::pair<QAbstractButton*, void (TippBefehle::*)()> knoepfe[] = {
+        {k.loeschen, &TippBefehle::Loeschendertipp},
+        {k.speichern, &TippBefehle::TippsSpeichern},
+        {k.laden, &TippBefehle::TippsLaden},
     };
-    for (const auto& [name, befehl] : knoepfe) {
-        auto* knopf = m_reihen.seite()->findChild<QAbstractButton*>(QString::fromLatin1(name));
-        if (!knopf) continue;
+    for (const auto& [knopf, befehl] : knoepfe) {
         knopf->setEnabled(true);
         connect(knopf, &QAbstractButton::clicked, this, befehl);
     }
@@ -37,19 +37,20 @@ void TippBefehle::Loeschendertipp() {
 
 void TippBefehle::TippsLeeren() {
     m_reihen.TippsLeeren();
-    const bool merk = m_form.PruefungAktiv;
-    m_form.PruefungAktiv = true;
+    TSitzung& sitzung = m_form.sitzung();
+    const bool merk = sitzung.PruefungAktiv;
+    sitzung.PruefungAktiv = true;
     m_form.Komplettcheck();
-    m_form.PruefungAktiv = merk;
+    sitzung.PruefungAktiv = merk;
 }
 
 void TippBefehle::TippsSpeichern() {
     const QString vorschlag = m_form.programmverzeichnis() +
-                              TippDatei::vorgeschlagenerName(heute(), m_form.endDatum());
+                              TippDatei::vorgeschlagenerName(heute(), m_form.sitzung().endDatum());
     const QString datei =
         DialogService::current().saveFileName(TippDatei::Filter, TippDatei::Endung, vorschlag);
     if (datei.isEmpty()) return;
-    const IoResult r = TippDatei::schreiben(datei, m_reihen.lesen(), m_form.zustand().losnummer);
+    const IoResult r = TippDatei::schreiben(datei, m_reihen.lesen(), m_form.sitzung().losnummer());
     if (!r) DialogService::current().showMessage(r.error);
 }
 
@@ -60,7 +61,7 @@ void TippBefehle::TippsLaden() {
         Textladen(datei);
         return;
     }
-    m_form.BewertungZumDatum(m_form.endDatum());
+    m_form.BewertungZumDatum(m_form.sitzung().endDatum());
 }
 
 void TippBefehle::Textladen(const QString& dateiname) {
@@ -73,6 +74,6 @@ void TippBefehle::Textladen(const QString& dateiname) {
     for (size_t i = 0; i < inhalt.value.reihen.size(); ++i) {
         m_reihen.felderSchreiben(static_cast<int>(i) + 1, inhalt.value.reihen[i]);
     }
-    if (inhalt.value.losnummer) m_form.zustand().losnummer = *inhalt.value.losnummer;
-    m_form.BewertungZumDatum(m_form.endDatum());
+    if (inhalt.value.losnummer) m_form.sitzung().setLosnummer(*inhalt.value.losnummer);
+    m_form.BewertungZumDatum(m_form.sitzung().endDatum());
 }

@@ -1,5 +1,6 @@
 #include "analyser/tips/ui/tippreihen.h"
 
+#include "analyser/shell/tsitzung.h"
 #include "analyser/shell/ui/lottotippseite.h"
 #include "analyser/tips/tippfeldpruefen.h"
 
@@ -23,8 +24,10 @@ void setzeFarbe(QWidget* w, QPalette::ColorRole rolle, const QColor& farbe) {
 
 }  // namespace
 
-TippReihen::TippReihen(LottotippSeite* seite, QObject* parent) : QObject(parent), m_seite(seite) {
+TippReihen::TippReihen(LottotippSeite* seite, TSitzung& sitzung, QObject* parent)
+    : QObject(parent), m_seite(seite), m_sitzung(sitzung) {
     for (int r = 1; r <= TTippSatz::Zeilen; ++r) {
+        zeileZeigen(r);
         for (int p = 1; p <= 7; ++p) {
             QLineEdit* feld = m_seite->feld(r, p);
             connect(feld, &QLineEdit::textChanged, this, [this, r, p] { feldPruefen(r, p); });
@@ -32,14 +35,25 @@ TippReihen::TippReihen(LottotippSeite* seite, QObject* parent) : QObject(parent)
         }
         m_seite->reihenLabel(r)->installEventFilter(this);
     }
+    connect(&m_sitzung, &TSitzung::tippZeileGeaendert, this, &TippReihen::zeileZeigen);
 }
 
 void TippReihen::feldPruefen(int zeile, int position) {
     QLineEdit* feld = m_seite->feld(zeile, position);
     const QString normal = TippFeldPruefen(feld->text());
     // Writing the normalised text runs this once more, which then finds
-    // nothing to change.
+    // nothing to change; the field's binding takes it into the session.
     if (normal != feld->text()) feld->setText(normal);
+}
+
+// The number fields are bound with every other stored field; these are
+// the results and the lock.
+void TippReihen::zeileZeigen(int zeile) {
+    const TTippZeile& z = m_sitzung.tippSatz().zeile(zeile);
+    m_seite->trefferFeld(zeile)->setText(z.treffer);
+    m_seite->quersummenFeld(zeile)->setText(z.quersumme);
+    setzeFarbe(m_seite->reihenLabel(zeile), QPalette::WindowText,
+               z.Gesperrt ? kGesperrtRot : QApplication::palette().color(QPalette::WindowText));
 }
 
 bool TippReihen::eventFilter(QObject* watched, QEvent* event) {
@@ -57,28 +71,12 @@ bool TippReihen::eventFilter(QObject* watched, QEvent* event) {
     return QObject::eventFilter(watched, event);
 }
 
-TTippSatz TippReihen::lesen() const {
-    TTippSatz satz;
-    for (int r = 1; r <= TTippSatz::Zeilen; ++r) {
-        TTippZeile& z = satz.zeile(r);
-        for (int p = 1; p <= 7; ++p) z.felder[p - 1] = m_seite->feld(r, p)->text();
-        z.Gesperrt = gesperrt(r);
-        z.treffer = m_seite->trefferFeld(r)->text();
-        z.quersumme = m_seite->quersummenFeld(r)->text();
-    }
-    return satz;
-}
+const TTippSatz& TippReihen::lesen() const { return m_sitzung.tippSatz(); }
 
-void TippReihen::felderSchreiben(int zeile, const TTippTexte& felder) {
-    for (int p = 1; p <= 7; ++p) {
-        QLineEdit* feld = m_seite->feld(zeile, p);
-        if (feld->text() != felder[p - 1]) feld->setText(felder[p - 1]);
-    }
-}
+void TippReihen::felderSchreiben(int zeile, const TTippTexte& felder) { m_sitzung.setTippFelder(zeile, felder); }
 
 void TippReihen::ergebnisSchreiben(int zeile, const QString& treffer, const QString& quersumme) {
-    m_seite->trefferFeld(zeile)->setText(treffer);
-    m_seite->quersummenFeld(zeile)->setText(quersumme);
+    m_sitzung.setTippErgebnis(zeile, treffer, quersumme);
 }
 
 void TippReihen::markieren(int zeile, const std::array<bool, 7>& markiert) {
@@ -92,19 +90,8 @@ void TippReihen::trefferFarbe(int zeile, bool rot) {
     setzeFarbe(m_seite->trefferFeld(zeile), QPalette::Text, rot ? QColor(Qt::red) : QColor(Qt::black));
 }
 
-bool TippReihen::gesperrt(int zeile) const {
-    return m_seite->reihenLabel(zeile)->palette().color(QPalette::WindowText) == kGesperrtRot;
-}
+bool TippReihen::gesperrt(int zeile) const { return m_sitzung.tippSatz().zeile(zeile).Gesperrt; }
 
-void TippReihen::setGesperrt(int zeile, bool gesperrt) {
-    setzeFarbe(m_seite->reihenLabel(zeile), QPalette::WindowText,
-               gesperrt ? kGesperrtRot : QApplication::palette().color(QPalette::WindowText));
-}
+void TippReihen::setGesperrt(int zeile, bool gesperrt) { m_sitzung.setGesperrt(zeile, gesperrt); }
 
-void TippReihen::TippsLeeren() {
-    for (int r = 1; r <= TTippSatz::Zeilen; ++r) {
-        if (gesperrt(r)) continue;
-        felderSchreiben(r, {});
-        ergebnisSchreiben(r, {}, {});
-    }
-}
+void TippReihen::TippsLeeren() { m_sitzung.TippsLeeren(); }

@@ -8,17 +8,19 @@
 
 class LottotippSeite;
 class QEvent;
+class TSitzung;
 
-// The twelve tip rows as the "Lottotipp" page shows them. Reads the widgets
-// into a TTippSatz and writes results back; keeps every number field
-// normalised (TippFeldPruefen on each change) and toggles the lock of a row
-// when its label is clicked. Locked means: the row label is red.
+// The twelve tip rows of the session as the "Lottotipp" page shows them:
+// keeps every number field normalised (TippFeldPruefen on each change), shows
+// the rows' results and locks, and toggles the lock of a row when its label
+// is clicked (locked: the label is red). The marks and hit colours of a
+// check are the page's alone.
 class TippReihen : public QObject {
     Q_OBJECT
 public:
-    explicit TippReihen(LottotippSeite* seite, QObject* parent = nullptr);
+    TippReihen(LottotippSeite* seite, TSitzung& sitzung, QObject* parent = nullptr);
 
-    TTippSatz lesen() const;
+    const TTippSatz& lesen() const;
     void felderSchreiben(int zeile, const TTippTexte& felder);
     void ergebnisSchreiben(int zeile, const QString& treffer, const QString& quersumme);
     // Lime green for a hit position, the window colour otherwise.
@@ -42,6 +44,8 @@ protected:
 
 private:
     void feldPruefen(int zeile, int position);
+    void zeileZeigen(int zeile);
 
     LottotippSeite* m_seite;
+    TSitzung& m_sitzung;
 };

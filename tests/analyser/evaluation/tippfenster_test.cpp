@@ -1,5 +1,6 @@
 // The tip rows and the tip check on the real main window, off screen, with
 // fixture history files and scripted dialog answers.
+#include "analyser/shell/tsitzung.h"
 #include "analyser/evaluation/ui/tipppruefung.h"
 #include "analyser/evaluation/ui/tippsanschliessen.h"
 #include "analyser/evaluation/ziehungszeile.h"
@@ -137,7 +138,7 @@ TEST_F(TippFenster, LeavingAFieldChecksSortsAndMarks) {
     starten();
     endDatumSetzen(kSa1);
     klicken("BewertungButton");  // 03.08.2013: 3 9 17 20 31 44 49
-    ASSERT_EQ(form->aktuelleZiehung().position, 0);
+    ASSERT_EQ(form->sitzung().aktuelleZiehung().position, 0);
     klaenge->clear();
 
     reiheSetzen(1, {"3", "17", "22", "31", "40", "45", "49"});
@@ -177,7 +178,7 @@ TEST_F(TippFenster, NothingIsCheckedWhileChecksAreOff) {
     reiheSetzen(1, {"49", "1", "23", "7", "12", "30", "2"});
     verlassen(1);
     ASSERT_EQ(quersumme(1)->text(), QStringLiteral("124"));
-    form->PruefungAktiv = false;
+    form->sitzung().PruefungAktiv = false;
     reiheSetzen(1, {"49", "1", "23", "7", "12", "30", "3"});
     verlassen(1);
     EXPECT_EQ(reihe(1), (QStringList{"49", "1", "23", "7", "12", "30", "3"}));
@@ -204,7 +205,7 @@ TEST_F(TippFenster, ClickingARowLabelLocksItAndClearingSkipsIt) {
               QStringLiteral("yesno: Alle Tipps löschen? | Sollen alle Tipps gelöscht werden??"));
     EXPECT_EQ(reihe(1).first(), QStringLiteral("1"));
 
-    form->PruefungAktiv = false;
+    form->sitzung().PruefungAktiv = false;
     dialoge.answerYesNo(true);
     klicken("LoeschenButton");
     for (int r = 1; r <= 12; ++r) {
@@ -216,7 +217,7 @@ TEST_F(TippFenster, ClickingARowLabelLocksItAndClearingSkipsIt) {
             EXPECT_EQ(treffer(r)->text(), QString()) << r;
         }
     }
-    EXPECT_FALSE(form->PruefungAktiv);  // restored after the clear's own check
+    EXPECT_FALSE(form->sitzung().PruefungAktiv);  // restored after the clear's own check
 }
 
 TEST_F(TippFenster, SavingProposesTheNextDrawDayAndWritesTheFile) {
@@ -226,8 +227,8 @@ TEST_F(TippFenster, SavingProposesTheNextDrawDayAndWritesTheFile) {
     reiheSetzen(1, {"3", "11", "17", "25", "30", "41", "46"});
     reiheSetzen(3, {"1", "2", "3", "4", "5", "6", "7"});
     reiheSetzen(12, {"5", "", "", "", "", "", "49"});
-    form->zustand().losnummer = QStringLiteral("1234567");
-    form->PruefungAktiv = false;  // keep the rows as typed
+    form->sitzung().setLosnummer(QStringLiteral("1234567"));
+    form->sitzung().PruefungAktiv = false;  // keep the rows as typed
 
     const QString datei = env.path(QStringLiteral("gespeichert.vlt"));
     endDatumSetzen(kSa1);
@@ -268,18 +269,18 @@ TEST_F(TippFenster, LoadingClearsFillsAndEvaluates) {
     EXPECT_EQ(reihe(5), (QStringList{"7", "", "", "", "49", "", "12"}));
     EXPECT_EQ(reihe(8), QStringList(7, QString()));
     EXPECT_EQ(reihe(9), (QStringList{"20", "21", "22", "23", "24", "25", "26"}));
-    EXPECT_EQ(form->aktuelleZiehung().ziehung.tag(), kSa1);
-    EXPECT_EQ(form->zustand().losnummer, QString());  // no 13th line
+    EXPECT_EQ(form->sitzung().aktuelleZiehung().ziehung.tag(), kSa1);
+    EXPECT_EQ(form->sitzung().losnummer(), QString());  // no 13th line
 
     dialoge.answerFile(daten(QStringLiteral("lang.vlt")));
     klicken("LadenButton");
     EXPECT_EQ(reihe(12), (QStringList{"1", "2", "3", "4", "5", "6", "22"}));
-    EXPECT_EQ(form->zustand().losnummer, QStringLiteral("7654321"));
+    EXPECT_EQ(form->sitzung().losnummer(), QStringLiteral("7654321"));
 
     // Cancelling reads nothing but still evaluates the chosen date.
     endDatumSetzen(kSa2);
     klicken("LadenButton");
-    EXPECT_EQ(form->aktuelleZiehung().ziehung.tag(), kSa2);
+    EXPECT_EQ(form->sitzung().aktuelleZiehung().ziehung.tag(), kSa2);
     EXPECT_EQ(reihe(12), (QStringList{"1", "2", "3", "4", "5", "6", "22"}));
 
     dialoge.answerFile(env.path(QStringLiteral("gibt-es-nicht.vlt")));
@@ -299,8 +300,8 @@ TEST_F(TippFenster, StartRestoresTheTipsAndChecksThemAgainstTheLatestDraw) {
     }
     starten();
     EXPECT_TRUE(dialoge.messages.isEmpty());
-    EXPECT_EQ(form->aktuelleZiehung().position, 4);
-    EXPECT_EQ(kind<QLabel>("ZiehungsleisteLabel")->text(), Ziehungszeile(form->aktuelleZiehung().ziehung, 2));
+    EXPECT_EQ(form->sitzung().aktuelleZiehung().position, 4);
+    EXPECT_EQ(kind<QLabel>("ZiehungsleisteLabel")->text(), Ziehungszeile(form->sitzung().aktuelleZiehung().ziehung, 2));
     EXPECT_EQ(treffer(6)->text(), QStringLiteral("7"));
     EXPECT_EQ(marken(6), (std::array<bool, 7>{true, true, true, true, true, true, true}));
     EXPECT_EQ(klaenge->count(), 1);
@@ -343,13 +344,13 @@ TEST_F(TippFenster, EvaluationOfAChosenDate) {
     for (const auto& c : cases) {
         endDatumSetzen(c.ziel);
         klicken("BewertungButton");
-        EXPECT_EQ(form->aktuelleZiehung().position, c.position);
-        EXPECT_EQ(form->aktuelleZiehung().ziehung.tag(), c.tag);
-        EXPECT_EQ(form->endDatum(), c.tag);
-        EXPECT_EQ(kind<QLabel>("ZiehungLabel")->text(), Ziehungszeile(form->aktuelleZiehung().ziehung, c.blanks));
+        EXPECT_EQ(form->sitzung().aktuelleZiehung().position, c.position);
+        EXPECT_EQ(form->sitzung().aktuelleZiehung().ziehung.tag(), c.tag);
+        EXPECT_EQ(form->sitzung().endDatum(), c.tag);
+        EXPECT_EQ(kind<QLabel>("ZiehungLabel")->text(), Ziehungszeile(form->sitzung().aktuelleZiehung().ziehung, c.blanks));
         EXPECT_EQ(kind<QLabel>("ZiehungsleisteLabel")->text(), kind<QLabel>("ZiehungLabel")->text());
         EXPECT_EQ(kind<QLabel>("QSLabel")->text(),
-                  QStringLiteral("QS: %1").arg(form->aktuelleZiehung().ziehung.quersumme()));
+                  QStringLiteral("QS: %1").arg(form->sitzung().aktuelleZiehung().ziehung.quersumme()));
         EXPECT_EQ(treffer(1)->text(), QString::fromLatin1(c.treffer));
     }
 }
@@ -357,7 +358,7 @@ TEST_F(TippFenster, EvaluationOfAChosenDate) {
 TEST_F(TippFenster, AnEmptyHistoryKeepsTheDrawAndTheDateFieldFollowsIt) {
     Fixtures::writeHistory(historie, {{kMi, {1, 2, 3, 4, 5, 6, 7}}});
     starten();
-    ASSERT_EQ(form->aktuelleZiehung().ziehung.tag(), kMi);
+    ASSERT_EQ(form->sitzung().aktuelleZiehung().ziehung.tag(), kMi);
     const QString text = kind<QLabel>("ZiehungLabel")->text();
     Fixtures::writeBytes(historie, QByteArray());
     reiheSetzen(1, {"7", "6", "5", "4", "3", "2", "1"});
@@ -366,8 +367,8 @@ TEST_F(TippFenster, AnEmptyHistoryKeepsTheDrawAndTheDateFieldFollowsIt) {
 
     klicken("BewertungButton");
     EXPECT_TRUE(dialoge.messages.isEmpty());
-    EXPECT_EQ(form->aktuelleZiehung().ziehung.tag(), kMi);
-    EXPECT_EQ(form->endDatum(), kMi);
+    EXPECT_EQ(form->sitzung().aktuelleZiehung().ziehung.tag(), kMi);
+    EXPECT_EQ(form->sitzung().endDatum(), kMi);
     EXPECT_EQ(kind<QLabel>("ZiehungLabel")->text(), text);
     EXPECT_EQ(kind<QLabel>("ZiehungsleisteLabel")->text(), text);
     EXPECT_EQ(treffer(1)->text(), QStringLiteral("7"));  // checked against the kept draw
@@ -399,7 +400,7 @@ TEST_F(TippFenster, TipSearchAsksAtTheThreshold) {
     reiheSetzen(1, {"3", "9", "17", "20", "31", "44", "49"});
     form->diagrammSeite()->startDatum()->setDate(QDate(2013, 1, 1));
     endDatumSetzen(kSo);
-    const int position = form->aktuelleZiehung().position;
+    const int position = form->sitzung().aktuelleZiehung().position;
     auto fragen = [&] { return dialoge.log.filter(QStringLiteral("yesno:")).size(); };
 
     // Threshold 0: every row of every Wednesday and weekend draw.
@@ -411,8 +412,8 @@ TEST_F(TippFenster, TipSearchAsksAtTheThreshold) {
     EXPECT_EQ(fragen(), 48);
     EXPECT_EQ(dialoge.log.filter(QStringLiteral("yesno:")).first(),
               QStringLiteral("yesno: Ziehung gefunden | Ein Treffer gefunden am :03.08.2013   Weiter?"));
-    EXPECT_EQ(form->aktuelleZiehung().ziehung.tag(), kSo);
-    EXPECT_EQ(form->aktuelleZiehung().position, position);
+    EXPECT_EQ(form->sitzung().aktuelleZiehung().ziehung.tag(), kSo);
+    EXPECT_EQ(form->sitzung().aktuelleZiehung().position, position);
     QBarSeries* serie = form->diagrammSeite()->serie(1);
     ASSERT_EQ(serie->count(), 1);
     EXPECT_EQ(serie->barSets().first()->count(), 10);
@@ -425,7 +426,7 @@ TEST_F(TippFenster, TipSearchAsksAtTheThreshold) {
     dialoge.answerYesNo(false);
     klicken("TippSucheButton");
     EXPECT_EQ(fragen(), 1);
-    EXPECT_EQ(form->aktuelleZiehung().ziehung.tag(), kSa1);
+    EXPECT_EQ(form->sitzung().aktuelleZiehung().ziehung.tag(), kSa1);
     EXPECT_EQ(treffer(1)->text(), QStringLiteral("7"));
     EXPECT_EQ(trefferFarbe(1), QColor(Qt::red));
     EXPECT_EQ(treffer(2)->text(), QStringLiteral("0"));

@@ -1,3 +1,4 @@
+#include "analyser/shell/tsitzung.h"
 #include "tests/analyser/shell/qtdruck.h"
 
 #include "analyser/shell/ui/bezeichdatei.h"
@@ -159,7 +160,7 @@ TEST(Sprachdateien, SwitchingToEnglishFrenchAndBackToGerman) {
     EXPECT_EQ(form.findChild<QGroupBox*>(QStringLiteral("RadioGroup1"))->findChildren<QRadioButton*>().at(0)->text(),
               QStringLiteral("simply choose at random"));
     EXPECT_TRUE(eintrag(form, "EnglischMenu")->isChecked());
-    EXPECT_EQ(form.zustand().sprache, 1);
+    EXPECT_EQ(form.sitzung().sprache(), 1);
 
     eintrag(form, "FranzoesischMenu")->trigger();
     EXPECT_EQ(form.seiten()->tabText(1), QStringLiteral("Calcul"));
@@ -170,7 +171,7 @@ TEST(Sprachdateien, SwitchingToEnglishFrenchAndBackToGerman) {
     eintrag(form, "DeutschMenu")->trigger();
     EXPECT_EQ(texte(fenster), deutsch);
     EXPECT_EQ(Meldungstabelle().zeilen(), TMeldungen::Entwurf());
-    EXPECT_EQ(form.zustand().sprache, 0);
+    EXPECT_EQ(form.sitzung().sprache(), 0);
 }
 
 TEST(Sprachdateien, TheChoiceSurvivesARestart) {
@@ -186,7 +187,7 @@ TEST(Sprachdateien, TheChoiceSurvivesARestart) {
     Meldungstabelle().zuruecksetzen();
     TForm1 form;
     starten(form);
-    EXPECT_EQ(form.zustand().sprache, 8);
+    EXPECT_EQ(form.sitzung().sprache(), 8);
     EXPECT_TRUE(eintrag(form, "PolnischMenu")->isChecked());
     EXPECT_EQ(form.seiten()->tabText(0), QStringLiteral("Zakłady"));
     // The ticket label is set after the language: it reads the Polish table.

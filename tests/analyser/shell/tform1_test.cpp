@@ -1,3 +1,4 @@
+#include "analyser/shell/tsitzung.h"
 #include "analyser/shell/ui/datenbankseite.h"
 #include "analyser/shell/ui/diagrammseite.h"
 #include "analyser/shell/ui/lottotippseite.h"
@@ -58,23 +59,24 @@ TEST(TForm1, FirstStartShowsDefaultsAndCreatesTheHistory) {
     EXPECT_EQ(dialoge.messages, QStringList{QStringLiteral("Lesen Sie zuerst die Daten der Ziehungen ein")});
     EXPECT_TRUE(QFile::exists(env.path(QStringLiteral("ZahlenTir7.dat"))));
     EXPECT_EQ(QFile(env.path(QStringLiteral("ZahlenTir7.dat"))).size(), 0);
-    EXPECT_EQ(form.startDatum(), QDate(2011, 5, 22));
-    EXPECT_EQ(form.endDatum(), QDate::currentDate());
+    EXPECT_EQ(form.sitzung().startDatum(), QDate(2011, 5, 22));
+    EXPECT_EQ(form.sitzung().endDatum(), QDate::currentDate());
     EXPECT_EQ(kind<QLineEdit>(form, "ProxyPortEdit")->text(), QStringLiteral("80"));
     EXPECT_EQ(kind<QLabel>(form, "LosnummerLabel")->text(), QStringLiteral("Scheinnummer?"));
-    EXPECT_TRUE(form.PruefungAktiv);
-    EXPECT_EQ(form.maxBerechnungslaeufe(), 50000);
+    EXPECT_TRUE(form.sitzung().PruefungAktiv);
+    EXPECT_EQ(form.sitzung().maxBerechnungslaeufe, 50000);
 
     const QStringList seiten = {"Lottotipp", "Berechnung", "Diagramm", "Datenbank", "Internet-Optionen"};
     ASSERT_EQ(form.seiten()->count(), seiten.size());
     for (int i = 0; i < seiten.size(); ++i) EXPECT_EQ(form.seiten()->tabText(i), seiten[i]);
 
     // Every control of the settings tables exists with its default.
+    const QList<int> kAn = {3, 4, 5, 9, 10, 14, 16, 17, 18, 23, 24, 27, 28, 34};
     for (int nr = 1; nr <= 35; ++nr) {
         if (nr == 21) continue;
         auto* box = form.findChild<QCheckBox*>(QStringLiteral("CheckBox%1").arg(nr));
         ASSERT_NE(box, nullptr) << nr;
-        EXPECT_EQ(box->isChecked(), TEinstellungen::checkBoxStandard(nr)) << nr;
+        EXPECT_EQ(box->isChecked(), kAn.contains(nr)) << nr;
     }
     const int standard[22] = {0, 50, 250, 2, 0, 1, 5, 50, 6, 0, 2, 2, 30, 30, 20, 2, 2, 3, 10, 1, 4, 100};
     for (int nr = 1; nr <= 21; ++nr) {
@@ -82,7 +84,12 @@ TEST(TForm1, FirstStartShowsDefaultsAndCreatesTheHistory) {
         ASSERT_NE(spin, nullptr) << nr;
         EXPECT_EQ(spin->value(), standard[nr]) << nr;
     }
-    for (const QString& name : TEinstellungen::editNamen()) {
+    QStringList editNamen;
+    for (const auto& [von, bis] : {std::pair{1, 36}, {42, 55}, {57, 77}, {94, 107}}) {
+        for (int nr = von; nr <= bis; ++nr) editNamen << QStringLiteral("Edit%1").arg(nr);
+    }
+    ASSERT_EQ(editNamen.size(), 85);
+    for (const QString& name : editNamen) {
         auto* edit = form.findChild<QLineEdit*>(name);
         ASSERT_NE(edit, nullptr) << name.toStdString();
         EXPECT_EQ(edit->text(), name == QLatin1String("Edit36") ? QStringLiteral("5") : QString());
@@ -110,13 +117,13 @@ TEST(TForm1, StartShowsTheLatestDrawAndClosingStoresTheSettings) {
         TForm1 form;
         starten(form);
         EXPECT_TRUE(dialoge.messages.isEmpty());
-        EXPECT_EQ(form.aktuelleZiehung().position, 1);
+        EXPECT_EQ(form.sitzung().aktuelleZiehung().position, 1);
         EXPECT_EQ(kind<QLabel>(form, "QSLabel")->text(), QStringLiteral("QS: 106"));
         EXPECT_TRUE(kind<QLabel>(form, "ZiehungLabel")->text().endsWith(
             QStringLiteral("10.01.24    40  3  17  8  25  1  12")));
         EXPECT_EQ(kind<QLabel>(form, "ZiehungsleisteLabel")->text(), kind<QLabel>(form, "ZiehungLabel")->text());
-        EXPECT_EQ(form.endDatum(), QDate(2024, 1, 10));
-        EXPECT_EQ(form.startDatum(), QDate(2011, 5, 22));
+        EXPECT_EQ(form.sitzung().endDatum(), QDate(2024, 1, 10));
+        EXPECT_EQ(form.sitzung().startDatum(), QDate(2011, 5, 22));
         EXPECT_EQ(kind<QLabel>(form, "LosnummerLabel")->text(), QStringLiteral("Schein Nr : 0815"));
         kind<QCheckBox>(form, "CheckBox2")->setChecked(true);
         form.close();

@@ -1,3 +1,4 @@
+#include "analyser/shell/tsitzung.h"
 #include "analyser/history/ui/loeingab.h"
 #include "analyser/shell/ui/tform1.h"
 #include "analyser/app/verdrahtung.h"
@@ -50,18 +51,18 @@ TEST_F(ZiehungsbefehleTest, ArrowsStepAndStopAtBothEnds) {
     starten({{kTag1, {1, 2, 3, 4, 5, 6, 7}}, {kTag2, {8, 9, 10, 11, 12, 13, 14}}, {kTag3, {15, 16, 17, 18, 19, 20, 21}}});
     int pruefungen = 0;
     form.setKomplettcheck([&pruefungen] { return ++pruefungen, 0; });
-    EXPECT_EQ(form.aktuelleZiehung().position, 2);
+    EXPECT_EQ(form.sitzung().aktuelleZiehung().position, 2);
     klick("NaechsteButton");
-    EXPECT_EQ(form.aktuelleZiehung().position, 2);
+    EXPECT_EQ(form.sitzung().aktuelleZiehung().position, 2);
     klick("VorigeButton");
     klick("VorigeButton");
-    EXPECT_EQ(form.aktuelleZiehung().position, 0);
-    EXPECT_EQ(form.endDatum(), kTag1);
+    EXPECT_EQ(form.sitzung().aktuelleZiehung().position, 0);
+    EXPECT_EQ(form.sitzung().endDatum(), kTag1);
     EXPECT_EQ(qs(), QStringLiteral("QS: 28"));
     klick("VorigeButton");
-    EXPECT_EQ(form.aktuelleZiehung().ziehung.tag(), kTag1);
+    EXPECT_EQ(form.sitzung().aktuelleZiehung().ziehung.tag(), kTag1);
     klick("NaechsteButton");
-    EXPECT_EQ(form.aktuelleZiehung().ziehung.tag(), kTag2);
+    EXPECT_EQ(form.sitzung().aktuelleZiehung().ziehung.tag(), kTag2);
     EXPECT_EQ(pruefungen, 5);
 }
 
@@ -73,9 +74,9 @@ TEST_F(ZiehungsbefehleTest, OneDrawOrNoneAtAll) {
     EXPECT_EQ(ziehungstext(), vorher);
     Fixtures::writeHistory(datei(), {{kTag2, {1, 2, 3, 4, 5, 6, 7}}});
     klick("NaechsteButton");
-    EXPECT_EQ(form.aktuelleZiehung().ziehung.tag(), kTag2);
+    EXPECT_EQ(form.sitzung().aktuelleZiehung().ziehung.tag(), kTag2);
     klick("VorigeButton");
-    EXPECT_EQ(form.aktuelleZiehung().ziehung.tag(), kTag2);
+    EXPECT_EQ(form.sitzung().aktuelleZiehung().ziehung.tag(), kTag2);
 }
 
 TEST_F(ZiehungsbefehleTest, EnteredNumbersAreSortedBesideTheBonus) {
@@ -94,7 +95,7 @@ TEST_F(ZiehungsbefehleTest, EnteredNumbersAreSortedBesideTheBonus) {
     EXPECT_EQ(letzte.ziehung.Superzahl, 4);  // carried over from the prefilled draw
     EXPECT_EQ(letzte.ziehung.Spiel77[0], 0);
     // The evaluation runs for the prefill date, the first draw on or after it.
-    EXPECT_EQ(form.aktuelleZiehung().ziehung.tag(), kTag1);
+    EXPECT_EQ(form.sitzung().aktuelleZiehung().ziehung.tag(), kTag1);
     form.BewertungZumDatum(kTag3);
     EXPECT_EQ(qs(), QStringLiteral("QS: 106"));
     EXPECT_TRUE(ziehungstext().endsWith(QStringLiteral("  1  3  8  17  25  40  12")));
@@ -138,7 +139,7 @@ TEST_F(ZiehungsbefehleTest, DeletingTheLatestDrawShowsTheNewLatest) {
     starten({{kTag1, {1, 2, 3, 4, 5, 6, 7}}, {kTag2, {8, 9, 10, 11, 12, 13, 14}}});
     klick("ZiehungLoeschenButton");
     EXPECT_EQ(form.archiv().anzahl().value, 1);
-    EXPECT_EQ(form.aktuelleZiehung().ziehung.tag(), kTag1);
+    EXPECT_EQ(form.sitzung().aktuelleZiehung().ziehung.tag(), kTag1);
     EXPECT_EQ(qs(), QStringLiteral("QS: 28"));
 }
 

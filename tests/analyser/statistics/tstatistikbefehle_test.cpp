@@ -1,3 +1,4 @@
+#include "analyser/shell/tsitzung.h"
 #include "analyser/history/tziehungsarchiv.h"
 #include "analyser/texte/meldung.h"
 #include "analyser/shell/ui/tform1.h"
@@ -156,12 +157,12 @@ TEST_F(StatistikBefehleTest, EveryCommandRunsItsStatistic) {
 }
 
 TEST_F(StatistikBefehleTest, AGroupSearchLeavesTheLastCountedNumbersInTheCurrentDraw) {
-    const TAktuelleZiehung vorher = form.aktuelleZiehung();
+    const TAktuelleZiehung vorher = form.sitzung().aktuelleZiehung();
     ASSERT_EQ(vorher.position, 2);
     form.findChild<QDateEdit*>(QStringLiteral("DateTimePicker1"))->setDate(QDate(2024, 1, 10));
     klicken(QStringLiteral("ZweierButton"));
     EXPECT_EQ(beschriftung(), QStringLiteral("Ziehungen: 2     Paare gefunden : 9"));
-    const TAktuelleZiehung& danach = form.aktuelleZiehung();
+    const TAktuelleZiehung& danach = form.sitzung().aktuelleZiehung();
     EXPECT_EQ(danach.ziehung.Zahlen, (std::array<std::uint8_t, 7>{4, 5, 6, 7, 20, 30, 40}));
     EXPECT_EQ(danach.ziehung.Datum, vorher.ziehung.Datum);
     EXPECT_EQ(danach.ziehung.Superzahl, vorher.ziehung.Superzahl);
