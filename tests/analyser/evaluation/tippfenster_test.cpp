@@ -46,6 +46,22 @@ QString daten(const QString& name) {
     return qEnvironmentVariable("ZAHLORAK_SOURCE_DIR") + QStringLiteral("/tests/analyser/tips/data/") + name;
 }
 
+// Sets an environment variable for the length of a scope, even when an
+// assertion ends the test inside it.
+class Umgebungswert {
+public:
+    Umgebungswert(const char* name, const QString& wert) : m_name(name), m_alt(qgetenv(name)) {
+        qputenv(name, wert.toLocal8Bit());
+    }
+    ~Umgebungswert() { qputenv(m_name, m_alt); }
+    Umgebungswert(const Umgebungswert&) = delete;
+    Umgebungswert& operator=(const Umgebungswert&) = delete;
+
+private:
+    const char* m_name;
+    QByteArray m_alt;
+};
+
 class TippFenster : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -172,6 +188,37 @@ TEST_F(TippFenster, LeavingAFieldChecksSortsAndMarks) {
     EXPECT_EQ(z.ohneBonus(0), 0u);  // incomplete and empty rows count nowhere
 }
 
+// Three hits are the threshold for the red hit count and the sound; the
+// marks show every hit.
+TEST_F(TippFenster, TwoHitsStayBlackAndSilentThreeTurnRedAndSound) {
+    schreiben(historie);
+    starten();
+    endDatumSetzen(kSa1);
+    klicken("BewertungButton");  // 03.08.2013: 3 9 17 20 31 44 49
+    const struct {
+        QStringList reihe;
+        const char* treffer;
+        bool rot;
+        int klaenge;
+        std::array<bool, 7> marken;
+    } faelle[] = {
+        {{"1", "2", "3", "4", "5", "6", "9"}, "2", false, 0, {false, false, true, false, false, false, true}},
+        {{"1", "2", "3", "4", "5", "9", "17"}, "3", true, 1, {false, false, true, false, false, true, true}},
+        {{"1", "2", "4", "5", "6", "7", "8"}, "0", false, 0, {}},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.treffer);
+        reiheSetzen(5, f.reihe);
+        klaenge->clear();
+        form->Komplettcheck();
+        EXPECT_EQ(reihe(5), f.reihe);
+        EXPECT_EQ(treffer(5)->text(), QString::fromLatin1(f.treffer));
+        EXPECT_EQ(trefferFarbe(5), f.rot ? QColor(Qt::red) : QColor(Qt::black));
+        EXPECT_EQ(klaenge->count(), f.klaenge);
+        EXPECT_EQ(marken(5), f.marken);
+    }
+}
+
 TEST_F(TippFenster, NothingIsCheckedWhileChecksAreOff) {
     schreiben(historie);
     starten();
@@ -201,6 +248,7 @@ TEST_F(TippFenster, ClickingARowLabelLocksItAndClearingSkipsIt) {
 
     dialoge.answerYesNo(false);
     klicken("LoeschenButton");
+    ASSERT_FALSE(dialoge.log.isEmpty());
     EXPECT_EQ(dialoge.log.last(),
               QStringLiteral("yesno: Alle Tipps löschen? | Sollen alle Tipps gelöscht werden??"));
     EXPECT_EQ(reihe(1).first(), QStringLiteral("1"));
@@ -234,6 +282,7 @@ TEST_F(TippFenster, SavingProposesTheNextDrawDayAndWritesTheFile) {
     endDatumSetzen(kSa1);
     dialoge.answerFile(datei);
     klicken("SpeichernButton");
+    ASSERT_FALSE(dialoge.log.isEmpty());
     EXPECT_EQ(dialoge.log.last(), QStringLiteral("save: Tippdatei|*.vlt | vlt | ") + env.programDir() +
                                       QStringLiteral("20130807.vlt"));
     EXPECT_EQ(Fixtures::fileBytes(datei), Fixtures::fileBytes(daten(QStringLiteral("gespeichert.vlt"))));
@@ -315,10 +364,11 @@ TEST_F(TippFenster, MissingHistoryAtStartIsReportedOnceAndCreated) {
 }
 
 TEST_F(TippFenster, AHistoryThatCannotBeCreatedIsReportedAfterTheHint) {
-    const QByteArray home = qgetenv("TIRELO7_HOME");
-    qputenv("TIRELO7_HOME", env.path(QStringLiteral("fehlt")).toLocal8Bit());
-    starten();
-    qputenv("TIRELO7_HOME", home);
+    {
+        // A program directory that does not exist, for the start only.
+        const Umgebungswert home("TIRELO7_HOME", env.path(QStringLiteral("fehlt")));
+        starten();
+    }
     // The number distribution that the start-up shows next reports the file as well.
     ASSERT_GE(dialoge.messages.size(), 2) << dialoge.messages.join(u'|').toStdString();
     EXPECT_EQ(dialoge.messages.at(0), QStringLiteral("Lesen Sie zuerst die Daten der Ziehungen ein"));
@@ -407,6 +457,8 @@ TEST_F(TippFenster, TipSearchAsksAtTheThreshold) {
     dialoge.answerInput(QStringLiteral("0"));
     for (int i = 0; i < 48; ++i) dialoge.answerYesNo(true);
     klicken("TippSucheButton");
+    ASSERT_FALSE(dialoge.log.isEmpty());
+    ASSERT_FALSE(dialoge.log.filter(QStringLiteral("yesno:")).isEmpty());
     EXPECT_EQ(dialoge.log.first(), QStringLiteral("input: Bei wievielen Zahlen Übereinstellung stoppen? | "
                                                   "Tipp-Test | 6"));
     EXPECT_EQ(fragen(), 48);
@@ -416,6 +468,7 @@ TEST_F(TippFenster, TipSearchAsksAtTheThreshold) {
     EXPECT_EQ(form->sitzung().aktuelleZiehung().position, position);
     QBarSeries* serie = form->diagrammSeite()->serie(1);
     ASSERT_EQ(serie->count(), 1);
+    ASSERT_FALSE(serie->barSets().isEmpty());
     EXPECT_EQ(serie->barSets().first()->count(), 10);
     EXPECT_EQ(serie->barSets().first()->sum(), 0);
     EXPECT_FALSE(form->diagrammSeite()->serie(2)->isVisible());
@@ -446,21 +499,4 @@ TEST_F(TippFenster, TipSearchAsksAtTheThreshold) {
     klicken("TippSucheButton");
     EXPECT_EQ(dialoge.messages, QStringList{QStringLiteral("'sechs' ist kein gültiger Integerwert.")});
     EXPECT_EQ(serie->count(), 1);
-}
-
-TEST_F(TippFenster, PictureOfTheCheckedPage) {
-    schreiben(historie);
-    starten();
-    endDatumSetzen(kSa1);
-    klicken("BewertungButton");
-    reiheSetzen(1, {"3", "17", "22", "31", "40", "45", "49"});
-    reiheSetzen(2, {"49", "1", "23", "7", "12", "30", "2"});
-    reiheSetzen(3, {"1", "2", "4", "5", "6", "7"});
-    reiheSetzen(4, {"3", "9", "17", "20", "31", "44", "49"});
-    tipps.reihen->setGesperrt(2, true);
-    verlassen(1);
-    form->seiten()->setCurrentWidget(seite());
-    QApplication::processEvents();
-    const QString ziel = qEnvironmentVariable("TIRELO7_SCREENSHOT_DIR", QDir::tempPath());
-    EXPECT_TRUE(form->grab().save(ziel + QStringLiteral("/lottotipp_check.png")));
 }

@@ -72,6 +72,7 @@ TEST_F(TippSucheTest, TakesDrawDaysInTheInclusiveRange) {
         ASSERT_TRUE(suchen(c.bereich)) << c.was;
         EXPECT_EQ(ansicht.ziehungen, c.ziehungen) << c.was;
         EXPECT_EQ(ansicht.fragen, 0) << c.was;
+        ASSERT_FALSE(ansicht.log.isEmpty()) << c.was;
         EXPECT_EQ(ansicht.log.first(), QStringLiteral("chart")) << c.was;
         EXPECT_EQ(ansicht.log.last(), QStringLiteral("zero bars")) << c.was;
     }
@@ -95,6 +96,7 @@ TEST_F(TippSucheTest, ShowsUnsortedHitsPerRow) {
 TEST_F(TippSucheTest, ThresholdZeroAsksForEveryRowOfEveryTakenDraw) {
     ASSERT_TRUE(suchen({kAnfang, kEnde, true, true, 0}));
     EXPECT_EQ(ansicht.fragen, 4 * 12);
+    ASSERT_FALSE(ansicht.log.isEmpty());
     EXPECT_EQ(ansicht.log.last(), QStringLiteral("zero bars"));
 }
 
@@ -104,6 +106,7 @@ TEST_F(TippSucheTest, NoEndsTheSearchAtOnce) {
     // 03.08: row 1 (7 hits) Yes, row 3 (2 hits) No; nothing after that.
     EXPECT_EQ(ansicht.fragen, 2);
     EXPECT_EQ(ansicht.ziehungen, QList<QDate>{kSa1});
+    ASSERT_FALSE(ansicht.log.isEmpty());
     EXPECT_EQ(ansicht.log.last(), QStringLiteral("ask 2013-08-03 row 3"));
 }
 

@@ -136,6 +136,7 @@ TEST_F(ArchivTest, EintragenKeepsDateOrder) {
     EXPECT_FALSE(QFile::exists(archiv.einfuegeKopie()));
 
     ASSERT_TRUE(archiv.Eintragen(ziehung(QDate(1980, 1, 5), 40)));
+    ASSERT_FALSE(alleTage().isEmpty());
     EXPECT_EQ(alleTage().first(), QDate(1980, 1, 5));
 }
 

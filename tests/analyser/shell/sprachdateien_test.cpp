@@ -157,7 +157,10 @@ TEST(Sprachdateien, SwitchingToEnglishFrenchAndBackToGerman) {
     EXPECT_TRUE(geblieben.isEmpty()) << geblieben.join(u'\n').toStdString();
     EXPECT_EQ(form.seiten()->tabText(0), QStringLiteral("Lotto lines"));
     EXPECT_EQ(Meldung(0), QStringLiteral("Number distribution"));
-    EXPECT_EQ(form.findChild<QGroupBox*>(QStringLiteral("RadioGroup1"))->findChildren<QRadioButton*>().at(0)->text(),
+    auto* radioGroup1 = form.findChild<QGroupBox*>(QStringLiteral("RadioGroup1"));
+    ASSERT_NE(radioGroup1, nullptr);
+    ASSERT_FALSE(radioGroup1->findChildren<QRadioButton*>().isEmpty());
+    EXPECT_EQ(radioGroup1->findChildren<QRadioButton*>().at(0)->text(),
               QStringLiteral("simply choose at random"));
     EXPECT_TRUE(eintrag(form, "EnglischMenu")->isChecked());
     EXPECT_EQ(form.sitzung().sprache(), 1);

@@ -307,6 +307,7 @@ TEST_F(SpracheLadenTest, TranslationFilesReadInEveryEncoding) {
     schreiben(QStringLiteral("bezeich.txt"), basis.zeilen());
     const QString text = QStringLiteral("Größe € “Ziehung”");
     QStringList zeilen = englisch(basis);
+    ASSERT_FALSE(zeilen.isEmpty());
     zeilen[0] = text;  // the window's caption
     const QString inhalt = zeilen.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
     struct Fall {

@@ -1,3 +1,4 @@
+#include "analyser/evaluation/ziehungszeile.h"
 #include "analyser/shell/tsitzung.h"
 #include "analyser/shell/ui/datenbankseite.h"
 #include "analyser/shell/ui/diagrammseite.h"
@@ -132,6 +133,58 @@ TEST(TForm1, StartShowsTheLatestDrawAndClosingStoresTheSettings) {
     EXPECT_EQ(key.readInteger(QStringLiteral("Sprache")).value, 9);
     EXPECT_EQ(key.readInteger(QStringLiteral("Chekcbox2")).value, 1);
     EXPECT_EQ(key.readString(QStringLiteral("Losnummer")).value, QStringLiteral("0815"));
+}
+
+// A stored start date within the last seven days falls back to the
+// minimum; seven days ago is not within them.
+TEST(TForm1, AStartDateWithinTheLastSevenDaysFallsBack) {
+    const struct {
+        int tageZurueck;
+        bool bleibt;
+    } faelle[] = {{8, true}, {7, true}, {6, false}, {0, false}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.tageZurueck);
+        TempEnvironment env;
+        ScriptedDialogs dialoge;
+        const QDate gespeichert = QDate::currentDate().addDays(-f.tageZurueck);
+        {
+            auto key = schluessel();
+            key.writeBinary(QStringLiteral("DateTimePicker2"), TDateTime::toBytes(TDateTime::fromDate(gespeichert)));
+            key.sync();
+        }
+        TForm1 form;
+        starten(form);
+        EXPECT_EQ(form.sitzung().startDatum(), f.bleibt ? gespeichert : QDate(2011, 5, 22));
+        EXPECT_EQ(kind<QDateEdit>(form, "DateTimePicker2")->date(), form.sitzung().startDatum());
+    }
+}
+
+// The window on its own shows a date's draw the one way the wired window
+// does: the first of several records with three blanks after the date.
+TEST(TForm1, TheDrawOfADateIsShownTheSameWayWithoutTheTipCheck) {
+    TempEnvironment env;
+    ScriptedDialogs dialoge;
+    Fixtures::writeHistory(env.path(QStringLiteral("ZahlenTir7.dat")),
+                           {{QDate(2024, 1, 6), {1, 2, 3, 4, 5, 6, 7}},
+                            {QDate(2024, 1, 10), {40, 3, 17, 8, 25, 1, 12}}});
+    TForm1 form;
+    form.show();
+    QApplication::processEvents();
+    QApplication::processEvents();
+    const struct {
+        QDate tag;
+        int position;
+        int blanke;
+    } faelle[] = {{QDate(2024, 1, 1), 0, 3}, {QDate(2024, 1, 7), 1, 2}, {QDate(2030, 1, 1), 1, 2}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.tag.toString().toStdString());
+        form.BewertungZumDatum(f.tag);
+        EXPECT_EQ(form.sitzung().aktuelleZiehung().position, f.position);
+        EXPECT_EQ(kind<QLabel>(form, "ZiehungLabel")->text(),
+                  Ziehungszeile(form.sitzung().aktuelleZiehung().ziehung, f.blanke));
+        EXPECT_EQ(form.sitzung().endDatum(), form.sitzung().aktuelleZiehung().ziehung.tag());
+    }
+    EXPECT_TRUE(dialoge.messages.isEmpty());
 }
 
 TEST(TForm1, CoupledUpDownsLimitEachOtherOnClick) {

@@ -30,11 +30,6 @@ protected:
         for (int i = 0; i < s->barSets()[0]->count(); ++i) w << s->barSets()[0]->at(i);
         return w;
     }
-    // Drawn charts can be looked at: ZAHLORAK_SCREENSHOTS names a folder.
-    void ablichten(const QString& name) {
-        const QString ordner = qEnvironmentVariable("ZAHLORAK_SCREENSHOTS");
-        if (!ordner.isEmpty()) ansicht.grab().save(ordner + QLatin1Char('/') + name + ".png");
-    }
 
     QChartView ansicht;
 };
@@ -56,6 +51,7 @@ TEST_F(DiagrammTest, DrawsIntoTheFirstSeriesAndHidesTheSecond) {
     const QList<QAbstractSeries*> vorher = ansicht.chart()->series();
     TDiagramm diagramm(&ansicht);
     // The window's series are reused.
+    ASSERT_EQ(vorher.size(), 2);
     EXPECT_EQ(diagramm.ersteSerie(), vorher[0]);
     EXPECT_EQ(diagramm.zweiteSerie(), vorher[1]);
     diagramm.zweiteSerie()->append(new QBarSet(QStringLiteral("alt")));
@@ -156,7 +152,6 @@ TEST_F(DiagrammTest, NumbersStandUnderTheBarsAsManyAsFit) {
         EXPECT_FALSE(sichtbar.contains(QStringLiteral("..."))) << sichtbar.join('|').toStdString();
         EXPECT_TRUE(sichtbar.contains(f.e.beschriftung)) << sichtbar.join('|').toStdString();
         EXPECT_EQ(diagramm.beschriftung(), f.e.beschriftung);
-        ablichten(QString::fromLatin1(f.name));
     }
 }
 

@@ -71,12 +71,6 @@ protected:
         }
         QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
     }
-    // Lays the window out on the chart page and, when ZAHLORAK_SCREENSHOTS
-    // names a folder, saves what it shows.
-    void ablichten(const QString& name) {
-        const QString ordner = qEnvironmentVariable("ZAHLORAK_SCREENSHOTS");
-        if (!ordner.isEmpty()) form.grab().save(ordner + QLatin1Char('/') + name + ".png");
-    }
 
     TempEnvironment env;
     ScriptedDialogs dialoge;
@@ -99,7 +93,10 @@ TEST_F(StatistikBefehleTest, StartUpEndsWithTheNumberDistribution) {
     EXPECT_NE(form.seiten()->currentWidget(), diagrammseite());
     ASSERT_EQ(chart()->series().size(), 1);  // the second series is hidden
     // The prime bars are red.
-    QBarSet* satz = qobject_cast<QBarSeries*>(chart()->series()[0])->barSets()[0];
+    auto* serie = qobject_cast<QBarSeries*>(chart()->series()[0]);
+    ASSERT_NE(serie, nullptr);
+    ASSERT_FALSE(serie->barSets().isEmpty());
+    QBarSet* satz = serie->barSets()[0];
     QList<int> rot = satz->selectedBars();
     std::sort(rot.begin(), rot.end());
     EXPECT_EQ(rot, (QList<int>{1, 2, 4, 6, 10, 12, 16, 18, 22, 28, 30, 36, 40, 42, 46}));
@@ -211,44 +208,4 @@ TEST_F(StatistikBefehleTest, OnlyTheOverdueStatisticsAndTheGroupSearchesBringThe
         EXPECT_EQ(balken().size(), f.balken);
         EXPECT_EQ(form.seiten()->currentWidget() == diagrammseite(), f.diagrammseite);
     }
-}
-
-// Not a check: with ZAHLORAK_SCREENSHOTS naming a folder, saves the window
-// showing every chart over fifteen years of draws, to look at.
-TEST(StatistikBilder, EveryChartOverALongHistory) {
-    const QString ordner = qEnvironmentVariable("ZAHLORAK_SCREENSHOTS");
-    if (ordner.isEmpty()) GTEST_SKIP() << "ZAHLORAK_SCREENSHOTS is not set";
-    TempEnvironment env;
-    ScriptedDialogs dialoge;
-    // Fifteen years of draws from 28.05.2011 on.
-    Fixtures::writeBytes(env.path(QStringLiteral("ZahlenTir7.dat")),
-                         Fixtures::randomHistory(QDate(2011, 5, 28), 1619));
-    TForm1 form;
-    verdrahten(form);
-    form.resize(TForm1::DesignBreite, TForm1::DesignHoehe);
-    form.show();
-    QApplication::processEvents();
-    QApplication::processEvents();
-    form.zeigeDiagrammSeite();
-    const std::pair<TStatistikArt, const char*> bilder[] = {
-        {TStatistikArt::Zahlenverteilung, "zahlenverteilung"},
-        {TStatistikArt::AusstehendeZahlen, "ausstehende"},
-        {TStatistikArt::Quersummenverteilung, "quersummen"},
-        {TStatistikArt::SuperzahlHaeufigkeit, "superzahl"},
-        {TStatistikArt::SuperzahlAusstehend, "superzahl-ausstehend"},
-        {TStatistikArt::Paare, "paare"},
-        {TStatistikArt::Dreier, "dreier"},
-        {TStatistikArt::Vierer, "vierer"},
-    };
-    for (const auto& [art, name] : bilder) {
-        ASSERT_TRUE(TStatistikBefehle::von(form)->ausfuehren(art));
-        QApplication::processEvents();
-        form.grab().save(ordner + QStringLiteral("/fenster-") + QLatin1String(name) + ".png");
-    }
-    // Taller: the window scales its fonts, the chart's follow.
-    form.resize(TForm1::DesignBreite * 3 / 2, TForm1::DesignHoehe * 3 / 2);
-    QApplication::processEvents();
-    ASSERT_TRUE(TStatistikBefehle::von(form)->ausfuehren(TStatistikArt::Zahlenverteilung));
-    QApplication::processEvents();
-    form.grab().save(ordner + QStringLiteral("/fenster-gross.png"));
 }

@@ -159,6 +159,7 @@ TEST(TippDatei, LoadingAfterClearReplacesLockedRowsTheFileHolds) {
     const auto inhalt = TippDatei::lesen(daten(QStringLiteral("kurz.vlt")));  // six rows
     ASSERT_TRUE(inhalt);
     TippDatei::uebernehmen(satz, inhalt.value);
+    ASSERT_FALSE(inhalt.value.reihen.empty());
     EXPECT_EQ(satz.zeile(1).felder, inhalt.value.reihen[0]);
     EXPECT_TRUE(satz.zeile(1).Gesperrt);
     EXPECT_EQ(satz.zeile(9).felder, texte({"20", "21", "22", "23", "24", "25", "26"}));
