@@ -12,6 +12,8 @@ TKeineTreffer keine(const TSitzung& s, int schalter, int richtige, int ziehungen
 
 }  // namespace
 
+TVorziehungen TVorziehungen::aus(const TSitzung& s) { return {grenze(s, 4, 4), grenze(s, 5, 5), grenze(s, 23, 11)}; }
+
 TGeneratorOptionen TGeneratorOptionen::aus(const TSitzung& s) {
     TGeneratorOptionen o;
     o.anzahlTipps = s.upDown(8);
@@ -30,9 +32,7 @@ TGeneratorOptionen TGeneratorOptionen::aus(const TSitzung& s) {
     o.nachbarnDerLetztenZiehung = s.schalter(19);
     o.monatszahlenMeiden = s.schalter(29);
     o.datumszahlenAbwerten = s.schalter(30);
-    o.letzteZiehung = grenze(s, 4, 4);
-    o.vorletzteZiehung = grenze(s, 5, 5);
-    o.vorvorletzteZiehung = grenze(s, 23, 11);
+    o.vorziehungen = TVorziehungen::aus(s);
     o.paarErzwingen = s.schalter(8);
     return o;
 }
@@ -46,9 +46,7 @@ TFilterOptionen TFilterOptionen::aus(const TSitzung& s) {
     o.keineFolgen = s.schalter(18);
     o.quersummeMin = s.upDown(1);
     o.quersummeMax = s.upDown(2);
-    o.letzteZiehung = grenze(s, 4, 4);
-    o.vorletzteZiehung = grenze(s, 5, 5);
-    o.vorvorletzteZiehung = grenze(s, 23, 11);
+    o.vorziehungen = TVorziehungen::aus(s);
     o.mindestGerade = grenze(s, 25, 15);
     o.mindestUngerade = grenze(s, 26, 16);
     o.mindestPrimzahlen = grenze(s, 22, 10);

@@ -20,6 +20,17 @@ struct TGrenze {
     int anzahl = 0;
 };
 
+// "maximal zugelassene Anzahl von Zahlen der letzten / vorletzten /
+// vorvorletzten Ziehung": with a count of 0 the generator leaves that draw's
+// numbers out, above 0 the filters take it as a limit.
+struct TVorziehungen {
+    TGrenze letzte;        // Chekcbox4, UpDown4
+    TGrenze vorletzte;     // Chekcbox5, UpDown5
+    TGrenze vorvorletzte;  // Chekcbox23, UpDown11
+
+    static TVorziehungen aus(const TSitzung& sitzung);
+};
+
 // "Tipp ergibt keine X Richtigen in den letzten N Ziehungen".
 struct TKeineTreffer {
     bool an = false;
@@ -45,9 +56,7 @@ struct TGeneratorOptionen {
     bool nachbarnDerLetztenZiehung = false;  // Chekcbox19
     bool monatszahlenMeiden = false;         // Chekcbox29: the numbers 1 to 12
     bool datumszahlenAbwerten = false;       // Chekcbox30: the numbers 1 to 31
-    TGrenze letzteZiehung;          // Chekcbox4, UpDown4
-    TGrenze vorletzteZiehung;       // Chekcbox5, UpDown5
-    TGrenze vorvorletzteZiehung;    // Chekcbox23, UpDown11
+    TVorziehungen vorziehungen;
     bool paarErzwingen = false;     // Chekcbox8
 
     static TGeneratorOptionen aus(const TSitzung& sitzung);
@@ -62,9 +71,7 @@ struct TFilterOptionen {
     bool keineFolgen = true;        // Chekcbox18: no triples, quadruples... of consecutive numbers
     int quersummeMin = 50;          // UpDown1
     int quersummeMax = 250;         // UpDown2
-    TGrenze letzteZiehung;          // Chekcbox4, UpDown4
-    TGrenze vorletzteZiehung;       // Chekcbox5, UpDown5
-    TGrenze vorvorletzteZiehung;    // Chekcbox23, UpDown11
+    TVorziehungen vorziehungen;
     TGrenze mindestGerade;          // Chekcbox25, UpDown15
     TGrenze mindestUngerade;        // Chekcbox26, UpDown16
     TGrenze mindestPrimzahlen;      // Chekcbox22, UpDown10

@@ -45,6 +45,13 @@ void starten(TForm1& form) {
     QApplication::processEvents();
 }
 
+// A history of two draws, the latest on 10.01.2024.
+void zweiZiehungen(const TempEnvironment& env) {
+    Fixtures::writeHistory(env.path(QStringLiteral("ZahlenTir7.dat")),
+                           {{QDate(2024, 1, 6), {1, 2, 3, 4, 5, 6, 7}},
+                            {QDate(2024, 1, 10), {40, 3, 17, 8, 25, 1, 12}}});
+}
+
 RegistryKey schluessel() { return RegistryKey(QStringLiteral("Valdrup"), QStringLiteral("Tirelo7")); }
 
 }  // namespace
@@ -102,9 +109,7 @@ TEST(TForm1, FirstStartShowsDefaultsAndCreatesTheHistory) {
 TEST(TForm1, StartShowsTheLatestDrawAndClosingStoresTheSettings) {
     TempEnvironment env;
     ScriptedDialogs dialoge;
-    Fixtures::writeHistory(env.path(QStringLiteral("ZahlenTir7.dat")),
-                           {{QDate(2024, 1, 6), {1, 2, 3, 4, 5, 6, 7}},
-                            {QDate(2024, 1, 10), {40, 3, 17, 8, 25, 1, 12}}});
+    zweiZiehungen(env);
     {
         auto key = schluessel();
         key.writeInteger(QStringLiteral("Sprache"), 9);
@@ -164,9 +169,7 @@ TEST(TForm1, AStartDateWithinTheLastSevenDaysFallsBack) {
 TEST(TForm1, TheDrawOfADateIsShownTheSameWayWithoutTheTipCheck) {
     TempEnvironment env;
     ScriptedDialogs dialoge;
-    Fixtures::writeHistory(env.path(QStringLiteral("ZahlenTir7.dat")),
-                           {{QDate(2024, 1, 6), {1, 2, 3, 4, 5, 6, 7}},
-                            {QDate(2024, 1, 10), {40, 3, 17, 8, 25, 1, 12}}});
+    zweiZiehungen(env);
     TForm1 form;
     form.show();
     QApplication::processEvents();
