@@ -16,6 +16,7 @@
 #include "common/textfile.h"
 #include "tests/support/scripteddialogs.h"
 #include "tests/support/tempenvironment.h"
+#include "tests/analyser/texte/meldungswaechter.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -125,6 +126,7 @@ TEST(Sprachdateien, RadioItemAndMessageFilesForEveryLanguage) {
 }
 
 TEST(Sprachdateien, SwitchingToEnglishFrenchAndBackToGerman) {
+    const Meldungswaechter waechter;
     TempEnvironment env;
     env.installProgramData(QStringLiteral("land"));
     ScriptedDialogs dialoge;
@@ -178,6 +180,7 @@ TEST(Sprachdateien, SwitchingToEnglishFrenchAndBackToGerman) {
 }
 
 TEST(Sprachdateien, TheChoiceSurvivesARestart) {
+    const Meldungswaechter waechter;
     TempEnvironment env;
     env.installProgramData(QStringLiteral("land"));
     ScriptedDialogs dialoge;
@@ -198,10 +201,10 @@ TEST(Sprachdateien, TheChoiceSurvivesARestart) {
     // So is the chart of the number distribution drawn at the end of start-up.
     EXPECT_TRUE(form.findChild<QLabel*>(QStringLiteral("DiagrammLabel"))->text().startsWith(QStringLiteral("Rozkład liczb")))
         << form.findChild<QLabel*>(QStringLiteral("DiagrammLabel"))->text().toStdString();
-    Meldungstabelle().zuruecksetzen();
 }
 
 TEST(Sprachdateien, TheEntryDialogMadeForACommandFollowsTheLanguage) {
+    const Meldungswaechter waechter;
     TempEnvironment env;
     env.installProgramData(QStringLiteral("land"));
     ScriptedDialogs dialoge;
@@ -256,6 +259,7 @@ QStringList abgeschnitten(TForm1& form) {
 }
 
 TEST(Sprachdateien, EveryCaptionFitsInEveryLanguage) {
+    const Meldungswaechter waechter;
     TempEnvironment env;
     env.installProgramData(QStringLiteral("land"));
     ScriptedDialogs dialoge;

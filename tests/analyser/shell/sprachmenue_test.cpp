@@ -7,6 +7,7 @@
 #include "common/textfile.h"
 #include "tests/analyser/shell/fixturefenster.h"
 #include "tests/support/tempenvironment.h"
+#include "tests/analyser/texte/meldungswaechter.h"
 
 #include <QAction>
 #include <QDialog>
@@ -81,6 +82,7 @@ TEST(Sprachmenue, NineEntriesInMenuOrderAndOneCheckMark) {
 }
 
 TEST(Sprachmenue, ChoiceAppliesTheFilesInLandToTheApplicationWindows) {
+    const Meldungswaechter waechter;
     TempEnvironment env;
     FixtureFenster w;
     Fensterliste::anwendung().aufnehmen(w.form1.get());
@@ -113,5 +115,4 @@ TEST(Sprachmenue, ChoiceAppliesTheFilesInLandToTheApplicationWindows) {
     ASSERT_TRUE(QFile::rename(Basisdatei() + QStringLiteral(".weg"), Basisdatei()));
     menue.eintrag(0)->trigger();
     EXPECT_EQ(w.label1->text(), QStringLiteral("Ziehung:"));
-    Meldungstabelle().zuruecksetzen();
 }

@@ -1,6 +1,7 @@
 #include "tests/analyser/shell/qtdruck.h"
 #include "analyser/texte/meldung.h"
 #include "analyser/texte/sprachen.h"
+#include "tests/analyser/texte/meldungswaechter.h"
 
 #include <gtest/gtest.h>
 
@@ -47,6 +48,7 @@ TEST(TMeldungen, LoadedTableReplacesAllAndShortFilesFallBackToDesign) {
 }
 
 TEST(TMeldungen, ApplicationTableServesMeldung) {
+    const Meldungswaechter waechter;
     Meldungstabelle().laden({QStringLiteral("x")});
     EXPECT_EQ(Meldung(0), QStringLiteral("x"));
     Meldungstabelle().zuruecksetzen();
