@@ -108,3 +108,28 @@ struct TProxyEinstellungen {
 
     static TProxyEinstellungen aus(const TSitzung& sitzung);
 };
+
+// The mail window's settings. They live in the settings file beside the
+// program, not in the registry key: section "SMTP" keys "Host", "User",
+// "Pass" (kept protected for the current user), section "MAIL" keys "From",
+// "To", "CC".
+struct TMailEinstellungen {
+    QString host;
+    QString benutzer;
+    QString passwort;
+    QString absender;
+    QString empfaenger;
+    QString kopie;
+};
+
+// The hand-off values in the automation program's key, sub-key "Settings":
+// "Path" (read only), "Tirelo7Script", "Tirelo7Zahl1", "Tirelo7Text1",
+// "Tirelo7Zahl2", "Tirelo7Text2" (kept protected for the current user).
+struct TUebergabeWerte {
+    QString pagorexOrdner;
+    QString skriptvorlage;
+    QString zahl1;
+    QString text1;
+    QString zahl2;
+    QString text2;
+};

@@ -2,6 +2,7 @@
 
 #include "analyser/history/taktuelleziehung.h"
 #include "analyser/history/wochentagsfilter.h"
+#include "analyser/statistics/tauswertungszeitraum.h"
 #include "analyser/tips/ttippsatz.h"
 
 #include <QDate>
@@ -46,6 +47,7 @@ public:
     void setEndDatum(const QDate& tag);  // an invalid day changes nothing
     static QDate ErstesEnddatum() { return {1955, 1, 1}; }
     Wochentagsfilter wochentagsfilter() const { return {schalter(16), schalter(17)}; }
+    TAuswertungszeitraum auswertungszeitraum() const { return {startDatum(), endDatum(), wochentagsfilter()}; }
 
     const TAktuelleZiehung& aktuelleZiehung() const { return m_aktuell; }
     void setAktuelleZiehung(const TAktuelleZiehung& aktuell);

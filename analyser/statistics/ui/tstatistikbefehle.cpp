@@ -94,7 +94,7 @@ std::optional<TStatistikErgebnis> TStatistikBefehle::ausfuehren(TStatistikArt ar
         Hourglass sanduhr;
         const TZiehungsArchiv archiv = m_form.archiv();
         TSitzung& sitzung = m_form.sitzung();
-        const TAuswertungszeitraum zeitraum{sitzung.startDatum(), sitzung.endDatum(), sitzung.wochentagsfilter()};
+        const TAuswertungszeitraum zeitraum = sitzung.auswertungszeitraum();
         const TZahlenstatistik zahlen(archiv, zeitraum, m_meldung);
         const TGruppensuche gruppen(archiv, zeitraum, m_meldung);
         TAktuelleZiehung aktuell = sitzung.aktuelleZiehung();
