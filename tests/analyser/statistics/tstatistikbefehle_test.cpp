@@ -209,3 +209,32 @@ TEST_F(StatistikBefehleTest, OnlyTheOverdueStatisticsAndTheGroupSearchesBringThe
         EXPECT_EQ(form.seiten()->currentWidget() == diagrammseite(), f.diagrammseite);
     }
 }
+
+// Fifteen years of draws from 28.05.2011 on: every statistic runs over them
+// and draws, at design size and taller (the pictures of these are made by
+// tirelo7_grab_pages).
+TEST(StatistikLangeHistorie, EveryStatisticRunsOverFifteenYears) {
+    TempEnvironment env;
+    ScriptedDialogs dialoge;
+    Fixtures::writeBytes(env.path(QStringLiteral("ZahlenTir7.dat")),
+                         Fixtures::randomHistory(QDate(2011, 5, 28), 1619));
+    TForm1 form;
+    verdrahten(form);
+    form.resize(TForm1::DesignBreite, TForm1::DesignHoehe);
+    form.show();
+    QApplication::processEvents();
+    QApplication::processEvents();
+    form.zeigeDiagrammSeite();
+    for (TStatistikArt art : {TStatistikArt::Zahlenverteilung, TStatistikArt::AusstehendeZahlen,
+                              TStatistikArt::Quersummenverteilung, TStatistikArt::SuperzahlHaeufigkeit,
+                              TStatistikArt::SuperzahlAusstehend, TStatistikArt::Paare, TStatistikArt::Dreier,
+                              TStatistikArt::Vierer}) {
+        SCOPED_TRACE(static_cast<int>(art));
+        ASSERT_TRUE(TStatistikBefehle::von(form)->ausfuehren(art));
+        QApplication::processEvents();
+    }
+    form.resize(TForm1::DesignBreite * 3 / 2, TForm1::DesignHoehe * 3 / 2);
+    QApplication::processEvents();
+    ASSERT_TRUE(TStatistikBefehle::von(form)->ausfuehren(TStatistikArt::Zahlenverteilung));
+    EXPECT_TRUE(dialoge.messages.isEmpty()) << dialoge.messages.join(u'|').toStdString();
+}
