@@ -40,51 +40,50 @@ constexpr UpDownZeile kUpDowns[] = {
     {21, 4, 500, 100, "last draws of the second \"Tipp ergibt keine\""},
 };
 
-// The check boxes: page and caption.
-const QHash<int, const char*>& schalterBedeutung() {
-    static const QHash<int, const char*> b = {
-        {1, "Statistisch: prefer numbers that often form pairs"},
-        {2, "Statistisch: prefer numbers drawn especially often"},
-        {3, "Schein Optimierung: maximum matches with other tips"},
-        {4, "Schein Optimierung: limit the numbers of the last draw"},
-        {5, "Schein Optimierung: limit the numbers of the second-last draw"},
-        {6, "Statistisch: prefer numbers that often form triples"},
-        {7, "Statistisch: prefer numbers that often form quadruples"},
-        {8, "Mathematisch: force one pair per tip"},
-        {9, "Schein Optimierung: tip matches no draw of the history with X3 hits"},
-        {10, "Statistisch: prefer the longest overdue numbers"},
-        {11, "Statistisch: the rarest pairs instead"},
-        {12, "Statistisch: the rarest triples instead"},
-        {13, "Statistisch: the rarest quadruples instead"},
-        {14, "Statistisch: prefer numbers drawn especially rarely"},
-        {15, "Allgemein: use only the preferred numbers"},
-        {16, "Lottotipp (hidden): \"Samstag Ziehungen\""},
-        {17, "Lottotipp (hidden): \"Mittwoch Ziehungen\""},
-        {18, "Mathematisch: no triples, quadruples... of consecutive numbers"},
-        {19, "Statistisch: prefer neighbours of the last draw's numbers"},
-        {20, "Allgemein: show / edit the number list"},
-        {22, "Mathematisch: minimum count of primes"},
-        {23, "Schein Optimierung: limit the numbers of the third-last draw"},
-        {24, "Schein Optimierung: minimum matches with other tips"},
-        {25, "Mathematisch: minimum count of even numbers"},
-        {26, "Mathematisch: minimum count of odd numbers"},
-        {27, "Schein Optimierung: apply min/max to every pair of tips"},
-        {28, "Schein Optimierung: first \"Tipp ergibt keine\""},
-        {29, "Statistisch: avoid the numbers 1-12"},
-        {30, "Statistisch: lower the weight of the numbers 1-31"},
-        {31, "Datenbank: recompute only after a hit of three"},
-        {32, "Internet-Optionen (hidden)"},
-        {33, "Superzahl: avoid the super digits of the last draws"},
-        {34, "Schein Optimierung: second \"Tipp ergibt keine\""},
-        {35, "Schein Optimierung (hidden)"},
-    };
-    return b;
-}
+struct SchalterZeile {
+    int nummer;
+    bool standard;
+    const char* bedeutung;
+};
 
-bool schalterStandard(int nummer) {
-    static const QList<int> an = {3, 4, 5, 9, 10, 14, 16, 17, 18, 23, 24, 27, 28, 34};
-    return an.contains(nummer);
-}
+// The check boxes: default, page and meaning.
+constexpr SchalterZeile kSchalter[] = {
+    {1, false, "Statistisch: prefer numbers that often form pairs"},
+    {2, false, "Statistisch: prefer numbers drawn especially often"},
+    {3, true, "Schein Optimierung: maximum matches with other tips"},
+    {4, true, "Schein Optimierung: limit the numbers of the last draw"},
+    {5, true, "Schein Optimierung: limit the numbers of the second-last draw"},
+    {6, false, "Statistisch: prefer numbers that often form triples"},
+    {7, false, "Statistisch: prefer numbers that often form quadruples"},
+    {8, false, "Mathematisch: force one pair per tip"},
+    {9, true, "Schein Optimierung: tip matches no draw of the history with X3 hits"},
+    {10, true, "Statistisch: prefer the longest overdue numbers"},
+    {11, false, "Statistisch: the rarest pairs instead"},
+    {12, false, "Statistisch: the rarest triples instead"},
+    {13, false, "Statistisch: the rarest quadruples instead"},
+    {14, true, "Statistisch: prefer numbers drawn especially rarely"},
+    {15, false, "Allgemein: use only the preferred numbers"},
+    {16, true, "Lottotipp (hidden): \"Samstag Ziehungen\", weekday filter"},
+    {17, true, "Lottotipp (hidden): \"Mittwoch Ziehungen\", weekday filter"},
+    {18, true, "Mathematisch: no triples, quadruples... of consecutive numbers"},
+    {19, false, "Statistisch: prefer neighbours of the last draw's numbers"},
+    {20, false, "Allgemein: show / edit the number list"},
+    // There is no check box 21.
+    {22, false, "Mathematisch: minimum count of primes"},
+    {23, true, "Schein Optimierung: limit the numbers of the third-last draw"},
+    {24, true, "Schein Optimierung: minimum matches with other tips"},
+    {25, false, "Mathematisch: minimum count of even numbers"},
+    {26, false, "Mathematisch: minimum count of odd numbers"},
+    {27, true, "Schein Optimierung: apply min/max to every pair of tips"},
+    {28, true, "Schein Optimierung: first \"Tipp ergibt keine\""},
+    {29, false, "Statistisch: avoid the numbers 1-12"},
+    {30, false, "Statistisch: lower the weight of the numbers 1-31"},
+    {31, false, "Datenbank: recompute only after a hit of three"},
+    {32, false, "Internet-Optionen (hidden)"},
+    {33, false, "Superzahl: avoid the super digits of the last draws"},
+    {34, true, "Schein Optimierung: second \"Tipp ergibt keine\""},
+    {35, false, "Schein Optimierung (hidden)"},
+};
 
 TEinstellung wert(const QString& name, TWertTyp typ, const QVariant& standard, TLesegruppe gruppe,
                   const QString& bedeutung) {
@@ -109,10 +108,9 @@ QList<TEinstellung> baueTabelle() {
     QList<TEinstellung> t;
     const auto text = [](const char* s) { return QString::fromUtf8(s); };
 
-    for (int nr = 1; nr <= 35; ++nr) {
-        if (nr == 21) continue;
-        t << wert(Einstellungstabelle::schalterName(nr), TWertTyp::Schalter, schalterStandard(nr),
-                  G::FensterUndSchalter, text(schalterBedeutung().value(nr)));
+    for (const SchalterZeile& k : kSchalter) {
+        t << wert(Einstellungstabelle::schalterName(k.nummer), TWertTyp::Schalter, k.standard,
+                  G::FensterUndSchalter, text(k.bedeutung));
     }
     t << wert(QStringLiteral("Spiel77Ja"), TWertTyp::Zahl, 0, G::FensterUndSchalter,
               text("the ticket takes part in \"Spiel 77\" (1 = yes); no control"));

@@ -49,7 +49,8 @@ struct TEinstellung {
 
 // Every value of the analyser's settings store in the order it is read: the
 // one place that says where an option lives, what type it has, its default,
-// its range and its reading group.
+// its range and its reading group. The rows are in einstellungstabelle.cpp;
+// which subsystem reads which value under which name is in optionen.h.
 //
 // "Chekcbox1" ... "Chekcbox35" (no 21), with the historical spelling, are the
 // check boxes CheckBox1 ...; "UpDown1" ... "UpDown21" the up-downs of the
