@@ -60,12 +60,7 @@ DatenbankSeite::DatenbankSeite(QWidget* parent) : QWidget(parent) {
     auto* statistik = new QGroupBox(QStringLiteral("Statistik"), this);
     benennen(statistik, QStringLiteral("StatistikGroupBox"), QStringLiteral("Statistik"), QString());
     auto* sg = new QGridLayout(statistik);
-    const struct {
-        const char* name;
-        const char* caption;
-        const char* hint;
-        QAbstractButton* Knoepfe::*ziel;
-    } knoepfe[] = {
+    const Formbau::Knopfzeile<Knoepfe> knoepfe[] = {
         {"PaareSuchenButton", "Paare suchen", "Erzeugen der Grafik für die Paarbildung der Zahlen",
          &Knoepfe::paareSuchen},
         {"DreierSuchenButton", "Dreier suchen", "Erzeugen der Grafik für die Bildung von Dreiergruppen der Zahlen",

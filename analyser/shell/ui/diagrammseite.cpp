@@ -38,12 +38,7 @@ DiagrammSeite::DiagrammSeite(QWidget* parent) : QWidget(parent) {
     m_beschriftung->setAlignment(Qt::AlignCenter);
 
     auto* befehle = new QHBoxLayout;
-    const struct {
-        const char* name;
-        const char* caption;
-        const char* hint;
-        QAbstractButton* Knoepfe::*ziel;
-    } knoepfe[] = {
+    const Formbau::Knopfzeile<Knoepfe> knoepfe[] = {
         {"VerteilungButton", "Verteilung", "Verteilung der gezogenen Zahlen", &Knoepfe::verteilung},
         {"AusstehendeButton", "Ausstehende", "EErzeugt die Grafik für die Ausstehenden Zahlen",
          &Knoepfe::ausstehende},

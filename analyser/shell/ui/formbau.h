@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class QAbstractButton;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -32,6 +33,16 @@ QToolButton* speedButton(QWidget* parent, const QString& name, const QString& ca
 QToolButton* pfeil(QWidget* parent, const QString& name, const QString& hint);
 QLabel* label(QWidget* parent, const QString& name, const QString& caption, const QString& hint = {});
 QLineEdit* edit(QWidget* parent, const QString& name, const QString& hint = {});
+
+// One row of a page's table of buttons: object name, caption, hint and the
+// member of the page's accessor struct that keeps the button.
+template <typename Knoepfe>
+struct Knopfzeile {
+    const char* name;
+    const char* caption;
+    const char* hint;
+    QAbstractButton* Knoepfe::*ziel;
+};
 
 }  // namespace Formbau
 
