@@ -11,7 +11,6 @@
 #include "common/hourglass.h"
 
 #include <QAbstractButton>
-#include <QDateEdit>
 
 using namespace ZiehungsNavigation;
 

@@ -15,10 +15,8 @@
 #include <QAbstractButton>
 #include <QBarSeries>
 #include <QBarSet>
-#include <QDateEdit>
 #include <QFile>
 #include <QLabel>
-#include <QLineEdit>
 #include <QSoundEffect>
 #include <QUrl>
 

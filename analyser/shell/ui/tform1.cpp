@@ -18,13 +18,11 @@
 #include "common/registrykey.h"
 
 #include <QApplication>
-#include <QCheckBox>
 #include <QCloseEvent>
 #include <QDateEdit>
 #include <QDesktopServices>
 #include <QLabel>
 #include <QLayout>
-#include <QLineEdit>
 #include <QLocale>
 #include <QMenuBar>
 #include <QSpinBox>

@@ -12,8 +12,6 @@
 #include "common/hourglass.h"
 
 #include <QAbstractButton>
-#include <QChartView>
-#include <QLabel>
 #include <QMouseEvent>
 
 namespace {
