@@ -1,6 +1,7 @@
 #pragma once
 
 #include "analyser/history/taktuelleziehung.h"
+#include "analyser/history/tziehungsarchiv.h"
 #include "analyser/history/wochentagsfilter.h"
 #include "analyser/statistics/tauswertungszeitraum.h"
 #include "analyser/tips/ttippsatz.h"
@@ -60,6 +61,15 @@ public:
     void setGesperrt(int zeile, bool gesperrt);
     // Empties every unlocked row.
     void TippsLeeren();
+
+    // The program directory (ending in '/') and the files the analyser keeps
+    // there, set at start.
+    QString programmverzeichnis;
+    QString historienname = QStringLiteral("ZahlenTir7.dat");
+    QString soundname = QStringLiteral("yippee.wav");
+    QString historiendatei() const { return programmverzeichnis + historienname; }
+    TZiehungsArchiv archiv() const { return TZiehungsArchiv(historiendatei()); }
+    QString sounddatei() const { return programmverzeichnis + soundname; }
 
     // False until the settings are loaded at start, then true.
     bool PruefungAktiv = false;

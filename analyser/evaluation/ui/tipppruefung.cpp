@@ -98,7 +98,7 @@ int TippPruefung::Komplettcheck() {
 
 void TippPruefung::klangSpielen() {
     emit klangGestartet();
-    const QString datei = m_form.sounddatei();
+    const QString datei = m_form.sitzung().sounddatei();
     // A missing file or no audio device is no error: then there is no sound.
     if (!QFile::exists(datei)) return;
     if (!m_klang) {

@@ -92,6 +92,10 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
 
 TForm1::~TForm1() = default;
 
+const QString& TForm1::programmverzeichnis() const { return m_sitzung->programmverzeichnis; }
+
+TZiehungsArchiv TForm1::archiv() const { return m_sitzung->archiv(); }
+
 QString TForm1::titel() {
     return QStringLiteral("Valdrups Zahlorak Tirelo 7/49") + QString(43, u' ') + QStringLiteral("Version 1.3");
 }
@@ -117,7 +121,7 @@ void TForm1::baueMenue() {
     doku->setObjectName(QStringLiteral("DokumentationMenu"));
     connect(doku, &QAction::triggered, this, [this] {
         // The result is not checked: without the file nothing happens.
-        const QString pdf = m_programmverzeichnis + QStringLiteral("Zahlorak.pdf");
+        const QString pdf = m_sitzung->programmverzeichnis + QStringLiteral("Zahlorak.pdf");
         if (QFile::exists(pdf)) QDesktopServices::openUrl(QUrl::fromLocalFile(pdf));
     });
 
@@ -284,9 +288,9 @@ void TForm1::startup() {
     // 1. Number and date formats of the whole process.
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     // 2. The program directory.
-    m_programmverzeichnis = programDirectory("TIRELO7_HOME");
+    m_sitzung->programmverzeichnis = programDirectory("TIRELO7_HOME");
     // 3.
-    m_soundname = QStringLiteral("yippee.wav");
+    m_sitzung->soundname = QStringLiteral("yippee.wav");
     m_sitzung->maxBerechnungslaeufe = 100000;
     m_sitzung->PruefungAktiv = false;
     // 4. The window takes the stored size; 0 keeps its design size.
@@ -313,7 +317,7 @@ void TForm1::startup() {
         m_sitzung->setWert(QStringLiteral("ProxyPortEdit"), QStringLiteral("80"));
     }
     // 11. The history file name is fixed; the generator is seeded by its owner.
-    m_historienname = QStringLiteral("ZahlenTir7.dat");
+    m_sitzung->historienname = QStringLiteral("ZahlenTir7.dat");
     // 12.
     m_sitzung->setEndDatum(QDate::currentDate());
     hinweiseVerbinden();

@@ -34,12 +34,10 @@ public:
 
     static QString titel();
 
-    // Shared state.
-    const QString& programmverzeichnis() const { return m_programmverzeichnis; }
-    QString historiendatei() const { return m_programmverzeichnis + m_historienname; }
-    TZiehungsArchiv archiv() const { return TZiehungsArchiv(historiendatei()); }
-    QString sounddatei() const { return m_programmverzeichnis + m_soundname; }
+    // The state the commands share.
     TSitzung& sitzung() const { return *m_sitzung; }
+    const QString& programmverzeichnis() const;
+    TZiehungsArchiv archiv() const;
 
     // Pages.
     QTabWidget* seiten() const { return m_seiten; }
@@ -53,13 +51,13 @@ public:
 
     void setStatusText(int panel, const QString& text);  // panel 0 or 1
     QString statusText(int panel) const;
+    QLabel* statusLabel(int panel) const { return m_status[panel]; }
 
     // Shows a draw: the draw text on the "Datenbank" page, its copy in the
     // draw bar, "QS: " with the cross sum; the end date follows.
     void ZiehungAnzeigen(const TZiehung& ziehung, int blankeNachDatum = 2);
     // The texts of ZiehungAnzeigen alone.
     void ZiehungstextZeigen(const QString& zeile, const QString& quersumme);
-    QLabel* statusLabel(int panel) const { return m_status[panel]; }
 
     // The tip check, reached through one entry point so that every command
     // (navigation, entry, clearing, the generator) calls the same thing. The
@@ -104,9 +102,6 @@ private:
     void losnummerAnzeigen();
     void bindeSitzung();
 
-    QString m_programmverzeichnis;
-    QString m_historienname = QStringLiteral("ZahlenTir7.dat");
-    QString m_soundname = QStringLiteral("yippee.wav");
     TSitzung* m_sitzung = nullptr;
     bool m_gestartet = false;
     int m_merkHoehe = 0;
