@@ -1,6 +1,7 @@
 #include "automaton/host/tpagorexkern.h"
 
 #include "automaton/host/tbrowserereignisse.h"
+#include "automaton/host/tmakroautomat.h"
 #include "automaton/script/skriptschlange.h"
 #include "automaton/script/tscriptinterpreter.h"
 #include "common/dialogservice.h"
@@ -39,12 +40,21 @@ TPagorexKern::TPagorexKern(const TBrowserAnsicht& ansicht, TEingabe& eingabe, Cl
         emit schalterGeaendert();
     });
 
+    m_automat = std::make_unique<TMakroautomat>(
+        m_einstellungen, *m_interpreter, m_ansicht.status, clock,
+        [this](const QString& pfad) {
+            m_letzteDatei = pfad;
+            return m_interpreter->starteDatei(pfad, TScriptInterpreter::StartArt::DateiLaufen);
+        },
+        m_programmOrdner);
+
     m_kommandozeile = TKommandozeile::auswerten(argumente, m_programmOrdner);
     m_adressliste.laden(adressDatei(m_programmOrdner));
 }
 
 TPagorexKern::~TPagorexKern() {
-    // The rules reach the interpreter; they go first.
+    // The automaton and the rules reach the interpreter; they go first.
+    m_automat.reset();
     m_ereignisse.reset();
     m_interpreter.reset();
 }
@@ -65,6 +75,23 @@ void TPagorexKern::stoppe() {
 }
 
 void TPagorexKern::beenden() { m_ansicht.fenster.closeProgram(); }
+
+bool TPagorexKern::skriptFernStarten(const QString& pfad) {
+    m_ansicht.editor.setScriptEditorVisible(true);
+    m_letzteDatei = pfad;
+    const auto zeilen = TextFile::readLines(pfad);
+    if (!zeilen) {
+        DialogService::current().showMessage(zeilen.error);
+        return false;
+    }
+    m_ansicht.editor.skriptschlange().setLines(zeilen.value);
+    m_interpreter->setSkriptdatei(pfad);
+    m_ansicht.status.setStatusPanel(QStringLiteral("Script ") + pfad + QStringLiteral(" gestartet"));
+    m_ansicht.fenster.setWindowCaption(QFileInfo(pfad).fileName() + QStringLiteral(" +++ ") + m_zustand.Domain);
+    // A running script goes on with the new lines; only an idle editor starts.
+    if (!m_interpreter->laeuft()) m_interpreter->starteTest();
+    return true;
+}
 
 QString TPagorexKern::variable(const QString& name) const {
     if (name == QLatin1String("TEXT1")) return m_zustand.TEXT1;
@@ -186,8 +213,7 @@ void TPagorexKern::kommandozeileAusfuehren() {
         }
         break;
     case TKommandozeile::Art::Automat:
-        // The macro automaton is not part of this program yet.
-        m_ansicht.status.setStatusBarError(QStringLiteral("Automat nicht verfügbar"));
+        m_automat->starten();
         break;
     case TKommandozeile::Art::Keine:
         break;

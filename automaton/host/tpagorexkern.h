@@ -15,6 +15,7 @@
 class Clock;
 class TBrowserEreignisse;
 class TEingabe;
+class TMakroautomat;
 class TScriptInterpreter;
 
 // Pagorex without its window: the interpreter and its state, the settings,
@@ -37,6 +38,7 @@ public:
     TScriptZustand& zustand() { return m_zustand; }
     TScriptInterpreter& interpreter() { return *m_interpreter; }
     TBrowserEreignisse& ereignisse() { return *m_ereignisse; }
+    TMakroautomat& automat() { return *m_automat; }
     const TWevrinEinstellungen& einstellungen() const { return m_einstellungen; }
     TWevrinEinstellungen& einstellungen() { return m_einstellungen; }
     const TAdressliste& adressliste() const { return m_adressliste; }
@@ -55,6 +57,10 @@ public:
     void stoppe();
     // Closes the program through its window.
     void beenden();
+    // SCRIPT: loads the file into the editor at once and, unless a run is
+    // active, starts it as TEST does; false (after a message box) when the
+    // file cannot be read.
+    bool skriptFernStarten(const QString& pfad);
     // The text of "TEXT1", "TEXT2", "ZAHL1" or "ZAHL2" (numbers as general
     // decimal text in the user's locale); empty for any other name.
     QString variable(const QString& name) const;
@@ -116,4 +122,5 @@ private:
     bool m_geschlossen = false;
     std::unique_ptr<TScriptInterpreter> m_interpreter;
     std::unique_ptr<TBrowserEreignisse> m_ereignisse;
+    std::unique_ptr<TMakroautomat> m_automat;
 };

@@ -2,6 +2,7 @@
 // recorder and the window's commands reach through it.
 #include "automaton/host/tpagorexkern.h"
 
+#include "automaton/host/tmakroautomat.h"
 #include "automaton/script/skriptschlange.h"
 #include "automaton/script/tscriptinterpreter.h"
 #include "common/registrykey.h"
@@ -170,14 +171,17 @@ TEST_F(KernTest, CommandLineRunsWhenTheWindowIsFirstShown) {
     EXPECT_EQ(kern->interpreter().timerIntervall(), TScriptInterpreter::kErsterTickNachStart);
 }
 
-TEST_F(KernTest, WithoutArgumentsTheStartPageOpensAndTheAutomatonIsNotThere) {
+TEST_F(KernTest, WithoutArgumentsTheStartPageOpensAndTheAutomatonStartsOnlyWhenAsked) {
     starte();
     kern->startseiteOeffnen();
     EXPECT_EQ(ansicht.navigations, QStringList{"about:blank"});
+    kern->beimErstenZeigen();
+    EXPECT_FALSE(kern->automat().laeuft());
 
     starte({QStringLiteral("/AUTOMAT")});
     kern->beimErstenZeigen();
-    EXPECT_EQ(ansicht.statusBarError, QStringLiteral("Automat nicht verfügbar"));
+    EXPECT_TRUE(kern->automat().laeuft());
+    EXPECT_EQ(ansicht.statusPanelText, QStringLiteral("Automat läuft"));
     EXPECT_FALSE(kern->interpreter().laeuft());
 }
 
