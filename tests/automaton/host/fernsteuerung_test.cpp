@@ -13,7 +13,6 @@
 
 #include <QCoreApplication>
 #include <QDBusConnection>
-#include <QDBusInterface>
 #include <QDBusMessage>
 #include <QDBusReply>
 #include <QDir>
@@ -226,19 +225,25 @@ TEST_F(FernsteuerungTest, AClientReadsTheVariablesAndSeesTheirChanges) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return zuhoerer.aenderungen.size() >= 2; }, 10000));
     EXPECT_EQ(zuhoerer.aenderungen, erwartet);
 
-    QDBusInterface eigenschaften(fern->dienst(), QStringLiteral("/DDEPAGOREX"),
-                                 QStringLiteral("org.freedesktop.DBus.Properties"), klient);
+    // A plain call, not QDBusInterface: its introspection would block this
+    // thread, which also serves the remote control.
+    const auto rufe = [&](const QString& schnittstelle, const QString& methode, const QVariantList& argumente) {
+        QDBusMessage ruf =
+            QDBusMessage::createMethodCall(fern->dienst(), QStringLiteral("/DDEPAGOREX"), schnittstelle, methode);
+        ruf.setArguments(argumente);
+        return klient.call(ruf, QDBus::BlockWithGui, 10000);
+    };
     const std::pair<const char*, const char*> werte[] = {
         {"TEXT1", "Tipp"}, {"TEXT2", ""}, {"ZAHL1", "0"}, {"ZAHL2", "2,5"}};
     for (const auto& [name, wert] : werte) {
-        const QDBusReply<QDBusVariant> gelesen = eigenschaften.call(
-            QDBus::BlockWithGui, QStringLiteral("Get"), QStringLiteral("org.valdrup.DDEPAGOREX"), QString::fromLatin1(name));
+        const QDBusReply<QDBusVariant> gelesen =
+            rufe(QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"),
+                 {QStringLiteral("org.valdrup.DDEPAGOREX"), QString::fromLatin1(name)});
         ASSERT_TRUE(gelesen.isValid()) << name << gelesen.error().message().toStdString();
         EXPECT_EQ(gelesen.value().variant().toString(), QString::fromLatin1(wert)) << name;
     }
-    QDBusInterface fernsteuerung(fern->dienst(), QStringLiteral("/DDEPAGOREX"), QStringLiteral("org.valdrup.DDEPAGOREX"),
-                                 klient);
-    const QDBusReply<QString> zahl = fernsteuerung.call(QDBus::BlockWithGui, QStringLiteral("Request"), QStringLiteral("ZAHL2"));
+    const QDBusReply<QString> zahl =
+        rufe(QStringLiteral("org.valdrup.DDEPAGOREX"), QStringLiteral("Request"), {QStringLiteral("ZAHL2")});
     ASSERT_TRUE(zahl.isValid()) << zahl.error().message().toStdString();
     EXPECT_EQ(zahl.value(), QStringLiteral("2,5"));
     EXPECT_EQ(gdbus(QStringList{QStringLiteral("call")} + ziel() +
