@@ -1,3 +1,4 @@
+#include "automaton/host/tfernsteuerung.h"
 #include "automaton/host/ui/enginesandbox.h"
 #include "automaton/host/ui/tmainform.h"
 #include "automaton/input/systemeingabe.h"
@@ -6,6 +7,8 @@
 #include "common/qtdialogservice.h"
 
 #include <QApplication>
+#include <QDBusConnection>
+#include <QFileInfo>
 #include <QWebEngineProfile>
 
 #include <unistd.h>
@@ -28,6 +31,9 @@ int main(int argc, char** argv) {
     int ergebnis = 0;
     {
         TMainForm form(*eingabe, Clock::system(), argumente, &profile);
+        // Other programs reach the window's core while it exists.
+        const TFernsteuerung fernsteuerung(form.kern(), form, QDBusConnection::sessionBus(),
+                                           QFileInfo(QApplication::applicationFilePath()).completeBaseName());
         form.show();
         ergebnis = app.exec();
     }

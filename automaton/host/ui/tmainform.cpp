@@ -2,8 +2,10 @@
 
 #include "automaton/host/tbildschirmschoner.h"
 #include "automaton/host/tbrowserereignisse.h"
+#include "automaton/host/tmakroautomat.h"
 #include "automaton/host/tpagorexkern.h"
 #include "automaton/host/ui/tbrowserseite.h"
+#include "automaton/host/ui/tmakrofenster.h"
 #include "automaton/host/ui/tmsgbox.h"
 #include "automaton/host/ui/tuntereleiste.h"
 #include "automaton/host/ui/twebdokument.h"
@@ -127,6 +129,7 @@ TMainForm::TMainForm(TEingabe& eingabe, Clock& clock, const QStringList& argumen
         m_leiste->fortschritt->setMaximum(maximum);
         if (position >= 0) m_leiste->fortschritt->setValue(position);
     };
+    m_makroFenster = new TMakroFenster(m_kern->automat(), this);
 
     baueKontextmenue();
     verbindeBrowser();
@@ -312,6 +315,7 @@ void TMainForm::verbindeLeiste() {
     connect(l->popupsperre, &QToolButton::toggled, this, [this](bool an) { m_kern->setPopupsperre(an); });
     connect(l->rechteTaste, &QToolButton::toggled, this, [this](bool an) { m_kern->setRechteTaste(an); });
     connect(l->remote, &QPushButton::clicked, this, [this] { m_kern->fernsteuerungStarten(); });
+    connect(l->automat, &QPushButton::clicked, m_makroFenster, &TMakroFenster::zeigen);
     connect(l, &TUntereLeiste::elementPanelGeklickt, this,
             [this] { m_kern->interpreter().elementAnMausAnfordern(); });
 
@@ -329,6 +333,11 @@ void TMainForm::verbindeKern() {
     connect(m_kern.get(), &TPagorexKern::adresseHinzugefuegt, this, [this](const QString& adresse) {
         m_leiste->adresse->addItem(adresse);
         m_leiste->adresse->setEditText(adresse);
+    });
+    connect(&m_kern->automat(), &TMakroautomat::laufGeaendert, this, [this](bool an) {
+        QString flaggen = m_statusLeiste1->text();
+        flaggen.remove(QStringLiteral(" T2"));
+        m_statusLeiste1->setText(an ? flaggen + QStringLiteral(" T2") : flaggen);
     });
 }
 

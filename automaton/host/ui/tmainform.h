@@ -22,6 +22,7 @@ class QWebEngineView;
 class TBildschirmschoner;
 class TBrowserSeite;
 class TEingabe;
+class TMakroFenster;
 class TMsgBox;
 class TPagorexKern;
 class TScriptInterpreter;
@@ -62,6 +63,7 @@ public:
     QWebEngineView* browser() const { return m_browser; }
     TBrowserSeite* seite() const { return m_seite; }
     TUntereLeiste* untereLeiste() const { return m_leiste; }
+    TMakroFenster* makroFenster() const { return m_makroFenster; }
     QPlainTextEdit* datenansicht() const { return m_datenansicht; }
     QListWidget* rahmenListe() const { return m_rahmenListe; }
     QListWidget* formularListe() const { return m_formularListe; }
@@ -162,6 +164,7 @@ private:
     QLabel* m_statusLeiste2 = nullptr;
     QMenu* m_kontextmenue = nullptr;
     TMsgBox* m_msgBox = nullptr;
+    TMakroFenster* m_makroFenster = nullptr;
     TBildschirmschoner* m_bildschirmschoner = nullptr;
     std::unique_ptr<TPagorexKern> m_kern;
 
