@@ -50,8 +50,8 @@ QString TFernsteuerung::text2() const { return m_kern.variable(QStringLiteral("T
 QString TFernsteuerung::zahl1() const { return m_kern.variable(QStringLiteral("ZAHL1")); }
 QString TFernsteuerung::zahl2() const { return m_kern.variable(QStringLiteral("ZAHL2")); }
 
-void TFernsteuerung::Execute(const QStringList& zeilen) {
-    QMetaObject::invokeMethod(this, [this, zeilen] { ausfuehren(zeilen); }, Qt::QueuedConnection);
+void TFernsteuerung::Execute(const QStringList& lines) {
+    QMetaObject::invokeMethod(this, [this, lines] { ausfuehren(lines); }, Qt::QueuedConnection);
 }
 
 QString TFernsteuerung::Request(const QString& item) const { return m_kern.variable(item); }

@@ -44,7 +44,7 @@ public slots:
     // A request of text lines; its first line (upper-cased) names the command.
     // Carried out after the call has been answered, so a message box of the
     // command does not keep the caller waiting.
-    Q_SCRIPTABLE void Execute(const QStringList& zeilen);
+    Q_SCRIPTABLE void Execute(const QStringList& lines);
     // The text of the item "TEXT1", "TEXT2", "ZAHL1" or "ZAHL2".
     Q_SCRIPTABLE QString Request(const QString& item) const;
 
