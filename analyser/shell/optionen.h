@@ -120,6 +120,8 @@ struct TMailEinstellungen {
     QString absender;
     QString empfaenger;
     QString kopie;
+
+    bool operator==(const TMailEinstellungen&) const = default;
 };
 
 // The hand-off values in the automation program's key, sub-key "Settings":
