@@ -1,6 +1,7 @@
 #include "analyser/app/sprachanbindung.h"
 
 #include "analyser/history/ui/loeingab.h"
+#include "analyser/output/ui/tmailerform.h"
 #include "analyser/shell/ui/komponenten.h"
 #include "analyser/shell/ui/sprachmenue.h"
 #include "analyser/shell/tsitzung.h"
@@ -33,5 +34,7 @@ Sprachmenue* SpracheAnbinden(TForm1& form) {
 QList<QWidget*> Sprachfenster(TForm1& form) {
     QList<QWidget*> fenster{&form};
     fenster << new LoEingab(&form);
+    // Made with the commands of the mail button, when they are wired.
+    if (auto* mailer = form.findChild<TMailerForm*>()) fenster << mailer;
     return fenster;
 }

@@ -4,6 +4,7 @@
 #include "analyser/app/sprachanbindung.h"
 #include "analyser/shell/ui/tform1.h"
 #include "analyser/app/ziehungsbefehle.h"
+#include "analyser/output/ui/tippausgabe.h"
 #include "analyser/texte/meldung.h"
 #include "analyser/statistics/ui/tstatistikbefehle.h"
 
@@ -11,5 +12,6 @@ void verdrahten(TForm1& form) {
     new TZiehungsBefehle(form);
     TippsAnschliessen(form);
     new TStatistikBefehle(form, Meldung);
+    new TippAusgabe(form);
     SpracheAnbinden(form);
 }

@@ -678,3 +678,55 @@ Super 6:
 
 
 
+Valdrups Zahlorak – cliente de correo
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+Host (servidor SMTP)
+
+Usuario
+
+Contraseña
+
+Correo del remitente
+
+Nombre del remitente
+
+Correo del destinatario
+
+Nombre del destinatario
+
+CC  ...  copia a
+
+CCO  ...  copia oculta
+
+Asunto
+
+Acuse de recibo
+
+
+
+...
+
+Enviar correo
+
+Archivo que se envía adjunto ...
+

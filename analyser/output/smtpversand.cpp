@@ -101,6 +101,7 @@ struct SListe {
 // What the client hears from the server while it talks to it.
 struct Mitschrift {
     TSmtpVersand* versand = nullptr;
+    bool verbunden = false;
     bool beiEmpfaenger = false;
     QString abgelehnt;
 };
@@ -110,6 +111,7 @@ int mitschreiben(CURL*, curl_infotype typ, char* daten, size_t groesse, void* ze
     if (typ == CURLINFO_HEADER_OUT) {
         m->beiEmpfaenger = QByteArray(daten, static_cast<qsizetype>(groesse)).startsWith("RCPT TO:");
     } else if (typ == CURLINFO_HEADER_IN) {
+        m->verbunden = true;
         for (const QByteArray& roh : QByteArray(daten, static_cast<qsizetype>(groesse)).split('\n')) {
             const QString zeile = QString::fromUtf8(roh).trimmed();
             if (zeile.isEmpty()) continue;
@@ -143,7 +145,7 @@ void TSmtpVersand::senden(const TMailNachricht& n) {
     std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), &curl_easy_cleanup);
     if (!curl) {
         emit fehler(QStringLiteral("libcurl lässt sich nicht starten"));
-        emit getrennt(false);
+        emit fertig(false);
         return;
     }
     CURL* c = curl.get();
@@ -232,6 +234,9 @@ void TSmtpVersand::senden(const TMailNachricht& n) {
             emit fehler(text);
         }
     }
-    emit status(QStringLiteral("Disconnected."));
-    emit getrennt(ergebnis == CURLE_OK);
+    if (mitschrift.verbunden) {
+        emit status(QStringLiteral("Disconnected."));
+        emit getrennt();
+    }
+    emit fertig(ergebnis == CURLE_OK);
 }

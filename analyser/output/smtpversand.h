@@ -29,8 +29,8 @@ public:
 
 public slots:
     // Connects, sends the mail and disconnects; emits status() along the
-    // way, then either fehler() or empfaengerAbgelehnt(), and always
-    // getrennt() at the end.
+    // way, fehler() or empfaengerAbgelehnt() when it fails, getrennt() when
+    // it had reached the server, and always fertig() at the end.
     void senden(const TMailNachricht& nachricht);
 
 signals:
@@ -38,7 +38,8 @@ signals:
     void fehler(const QString& text);
     // The server's reply to a recipient it refused.
     void empfaengerAbgelehnt(const QString& servertext);
-    void getrennt(bool gesendet);
+    void getrennt();
+    void fertig(bool gesendet);
 
 private:
     QString m_zertifikate;

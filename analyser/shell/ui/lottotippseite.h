@@ -42,6 +42,8 @@ public:
         QAbstractButton* speichern = nullptr;
         QAbstractButton* laden = nullptr;
         QAbstractButton* tippSuche = nullptr;
+        QAbstractButton* tippText = nullptr;
+        QAbstractButton* mail = nullptr;
     };
     const Knoepfe& knoepfe() const { return m_knoepfe; }
 

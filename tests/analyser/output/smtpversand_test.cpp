@@ -14,7 +14,8 @@ struct Verlauf {
     QStringList status;
     QStringList fehler;
     QStringList abgelehnt;
-    QList<bool> getrennt;
+    int getrennt = 0;
+    QList<bool> fertig;
 };
 
 Verlauf senden(const TMailNachricht& nachricht, bool zertifikatVertrauen = true) {
@@ -24,7 +25,8 @@ Verlauf senden(const TMailNachricht& nachricht, bool zertifikatVertrauen = true)
     QObject::connect(&versand, &TSmtpVersand::status, [&](const QString& t) { v.status << t; });
     QObject::connect(&versand, &TSmtpVersand::fehler, [&](const QString& t) { v.fehler << t; });
     QObject::connect(&versand, &TSmtpVersand::empfaengerAbgelehnt, [&](const QString& t) { v.abgelehnt << t; });
-    QObject::connect(&versand, &TSmtpVersand::getrennt, [&](bool ok) { v.getrennt << ok; });
+    QObject::connect(&versand, &TSmtpVersand::getrennt, [&] { ++v.getrennt; });
+    QObject::connect(&versand, &TSmtpVersand::fertig, [&](bool ok) { v.fertig << ok; });
     versand.senden(nachricht);
     return v;
 }
@@ -75,7 +77,8 @@ TEST(SmtpVersand, SendsTheWholeMailAfterALoginOverStartTls) {
     const int vorher = sink.anzahl();
     const Verlauf v = senden(n);
     EXPECT_TRUE(v.fehler.isEmpty()) << v.fehler.join(u'\n').toStdString();
-    EXPECT_EQ(v.getrennt, QList<bool>{true});
+    EXPECT_EQ(v.fertig, QList<bool>{true});
+    EXPECT_EQ(v.getrennt, 1);
     ASSERT_FALSE(v.status.isEmpty());
     EXPECT_EQ(v.status.first(), QStringLiteral("Connecting to localhost:%1.").arg(sink.tlsPort()));
     EXPECT_TRUE(v.status.contains(QStringLiteral("250 Message accepted")));
@@ -153,19 +156,21 @@ TEST(SmtpVersand, FailuresAreReportedAndNothingIsSent) {
         const char* fall;
         TMailNachricht nachricht;
         bool vertrauen;
+        bool verbunden;
         QString abgelehnt;
         QString fehlerEnthaelt;
     } cases[] = {
-        {"refused recipient", abgelehnt, true, QStringLiteral("550 5.1.1 Recipient address rejected: User unknown"), {}},
-        {"login without TLS", ohneTls, true, {}, QStringLiteral("bietet keine verschlüsselte Verbindung an")},
-        {"wrong password", falschesPasswort, true, {}, QStringLiteral("Login denied")},
-        {"certificate not trusted", fremdesZertifikat, false, {}, QStringLiteral("certificate")},
-        {"no server listening", niemand, true, {}, QStringLiteral("connect")},
+        {"refused recipient", abgelehnt, true, true, QStringLiteral("550 5.1.1 Recipient address rejected: User unknown"), {}},
+        {"login without TLS", ohneTls, true, true, {}, QStringLiteral("bietet keine verschlüsselte Verbindung an")},
+        {"wrong password", falschesPasswort, true, true, {}, QStringLiteral("Login denied")},
+        {"certificate not trusted", fremdesZertifikat, false, true, {}, QStringLiteral("certificate")},
+        {"no server listening", niemand, true, false, {}, QStringLiteral("connect")},
     };
     for (const auto& c : cases) {
         const int vorher = sink.anzahl();
         const Verlauf v = senden(c.nachricht, c.vertrauen);
-        EXPECT_EQ(v.getrennt, QList<bool>{false}) << c.fall;
+        EXPECT_EQ(v.fertig, QList<bool>{false}) << c.fall;
+        EXPECT_EQ(v.getrennt, c.verbunden ? 1 : 0) << c.fall;
         if (!c.abgelehnt.isEmpty()) {
             EXPECT_EQ(v.abgelehnt, QStringList{c.abgelehnt}) << c.fall;
             EXPECT_TRUE(v.fehler.isEmpty()) << c.fall;

@@ -143,7 +143,11 @@ TEST(Sprachdateien, SwitchingToEnglishFrenchAndBackToGerman) {
                                   QStringLiteral("Spiel 77"), QStringLiteral("Sprache/Language/Langue"),
                                   QStringLiteral("Deutsch"), QStringLiteral("CheckBox32"),
                                   QStringLiteral("CheckBox35"), QStringLiteral("Links"), QStringLiteral("Proxy"),
-                                  QStringLiteral("OK"), QStringLiteral("S:"), QStringLiteral("Bonus:")};
+                                  QStringLiteral("OK"), QStringLiteral("S:"), QStringLiteral("Bonus:"),
+                                  // The mail window's design captions are English already.
+                                  QStringLiteral("Host (SMTP server)"), QStringLiteral("Username"),
+                                  QStringLiteral("Password"), QStringLiteral("From-Email"), QStringLiteral("From-Name"),
+                                  QStringLiteral("To-Email"), QStringLiteral("To-Name"), QStringLiteral("Send Mail")};
     const QRegularExpression buchstabe(QStringLiteral("[A-Za-zÄÖÜäöüß]{2}"));
     QStringList geblieben;
     const QStringList englisch = texte(fenster);
