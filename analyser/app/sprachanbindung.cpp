@@ -33,8 +33,9 @@ Sprachmenue* SpracheAnbinden(TForm1& form) {
 
 QList<QWidget*> Sprachfenster(TForm1& form) {
     QList<QWidget*> fenster{&form};
-    fenster << new LoEingab(&form);
-    // Made with the commands of the mail button, when they are wired.
+    // Made at program start with the commands of the mail button, so it
+    // comes right after the main window, as in the program's window list.
     if (auto* mailer = form.findChild<TMailerForm*>()) fenster << mailer;
+    fenster << new LoEingab(&form);
     return fenster;
 }

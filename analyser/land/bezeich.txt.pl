@@ -608,6 +608,58 @@ Pokaż dokumentację
 
 &Zamknij
 
+Valdrups Zahlorak – klient poczty
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+Host (serwer SMTP)
+
+Nazwa użytkownika
+
+Hasło
+
+E-mail nadawcy
+
+Nazwa nadawcy
+
+E-mail odbiorcy
+
+Nazwa odbiorcy
+
+DW  ...  kopia do
+
+UDW  ...  ukryta kopia
+
+Temat
+
+Potwierdzenie odbioru
+
+
+
+...
+
+Wyślij
+
+Plik wysyłany jako załącznik ...
+
 Wprowadź liczby losowania
 
 Data:
@@ -677,56 +729,4 @@ Super 6:
 
 
 
-
-Valdrups Zahlorak – klient poczty
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-Host (serwer SMTP)
-
-Nazwa użytkownika
-
-Hasło
-
-E-mail nadawcy
-
-Nazwa nadawcy
-
-E-mail odbiorcy
-
-Nazwa odbiorcy
-
-DW  ...  kopia do
-
-UDW  ...  ukryta kopia
-
-Temat
-
-Potwierdzenie odbioru
-
-
-
-...
-
-Wyślij
-
-Plik wysyłany jako załącznik ...
 

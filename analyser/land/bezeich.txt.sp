@@ -608,6 +608,58 @@ Mostrar la documentación
 
 &Cerrar
 
+Valdrups Zahlorak – cliente de correo
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+Host (servidor SMTP)
+
+Usuario
+
+Contraseña
+
+Correo del remitente
+
+Nombre del remitente
+
+Correo del destinatario
+
+Nombre del destinatario
+
+CC  ...  copia a
+
+CCO  ...  copia oculta
+
+Asunto
+
+Acuse de recibo
+
+
+
+...
+
+Enviar correo
+
+Archivo que se envía adjunto ...
+
 Introducir los números del sorteo
 
 Fecha:
@@ -677,56 +729,4 @@ Super 6:
 
 
 
-
-Valdrups Zahlorak – cliente de correo
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-Host (servidor SMTP)
-
-Usuario
-
-Contraseña
-
-Correo del remitente
-
-Nombre del remitente
-
-Correo del destinatario
-
-Nombre del destinatario
-
-CC  ...  copia a
-
-CCO  ...  copia oculta
-
-Asunto
-
-Acuse de recibo
-
-
-
-...
-
-Enviar correo
-
-Archivo que se envía adjunto ...
 
