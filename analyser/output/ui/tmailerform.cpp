@@ -41,7 +41,8 @@ TMailerForm::TMailerForm(const QString& einstellungsdatei, QWidget* parent)
     const auto reihe = [&](const char* labelName, const QString& caption, QWidget* links, QWidget* rechts = nullptr,
                            const char* labelName2 = nullptr, const QString& caption2 = {}) {
         raster->addWidget(Formbau::label(this, QString::fromLatin1(labelName), caption), zeile, 0);
-        raster->addWidget(links, zeile, 1);
+        // A field without a neighbour spans the whole width.
+        raster->addWidget(links, zeile, 1, 1, rechts ? 1 : 3);
         if (rechts) {
             raster->addWidget(Formbau::label(this, QString::fromLatin1(labelName2), caption2), zeile, 2);
             raster->addWidget(rechts, zeile, 3);
@@ -69,8 +70,6 @@ TMailerForm::TMailerForm(const QString& einstellungsdatei, QWidget* parent)
     reihe("CCLabel", QStringLiteral("CC  ...  Kopie Empfänger"), m_kopie);
     reihe("BCCLabel", QStringLiteral("BCC  ...  Blind Kopie"), m_blindkopie);
     reihe("BetreffLabel", QStringLiteral("Betreff"), m_betreff);
-    // The single-field rows span the whole width.
-    for (int r : {0, 4, 5, 6}) raster->addWidget(raster->itemAtPosition(r, 1)->widget(), r, 1, 1, 3);
     raster->setColumnStretch(1, 1);
     raster->setColumnStretch(3, 1);
 
