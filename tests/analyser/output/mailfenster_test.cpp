@@ -244,3 +244,26 @@ TEST_F(TippAusgabeFenster, TheMailButtonFillsAndShowsTheMailWindow) {
     mailer->close();
     EXPECT_TRUE(QFile::exists(mailer->einstellungsdatei()));
 }
+TEST(MailFenster, TheAttachmentChooserTakesAnExistingFileOnly) {
+    TempEnvironment env;
+    ScriptedDialogs dialoge;
+    const QString datei = env.path(QStringLiteral("Tipp.txt"));
+    ASSERT_TRUE(TextFile::writeLines(datei, {"Tipp"}).ok);
+    TMailerForm f(env.path(QStringLiteral("Tirelo7.ini")));
+    auto* knopf = f.findChild<QPushButton*>(QStringLiteral("AnhangButton"));
+    ASSERT_NE(knopf, nullptr);
+    const struct {
+        QString antwort;
+        QString danach;
+    } cases[] = {
+        {datei, datei},
+        {env.path(QStringLiteral("weg.txt")), datei},  // no such file: the field keeps its path
+        {QString(), datei},                             // cancelled
+    };
+    for (const auto& c : cases) {
+        dialoge.answerFile(c.antwort);
+        knopf->click();
+        EXPECT_EQ(feld(f, "AnhangEdit")->text(), c.danach) << c.antwort.toStdString();
+    }
+    EXPECT_EQ(f.nachricht().anhang, datei);
+}
