@@ -25,7 +25,7 @@ packages=(
   libcurl4-openssl-dev libsodium-dev libxtst-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth dbus dbus-x11 fonts-dejavu-core
-  python3 python3-aiosmtpd
+  python3 python3-aiosmtpd openssl
 )
 
 missing=()
