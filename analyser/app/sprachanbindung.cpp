@@ -9,6 +9,7 @@
 #include "analyser/shell/ui/internetseite.h"
 #include "analyser/shell/ui/lottotippseite.h"
 #include "analyser/shell/ui/tform1.h"
+#include "analyser/tips/ui/zahlenwahl.h"
 
 #include <QLabel>
 
@@ -33,5 +34,6 @@ Sprachmenue* SpracheAnbinden(TForm1& form) {
 QList<QWidget*> Sprachfenster(TForm1& form) {
     QList<QWidget*> fenster{&form};
     fenster << new LoEingab(&form);
+    fenster << new Zahlenwahl(form.sitzung(), &form);
     return fenster;
 }

@@ -6,10 +6,12 @@
 #include "analyser/app/ziehungsbefehle.h"
 #include "analyser/texte/meldung.h"
 #include "analyser/statistics/ui/tstatistikbefehle.h"
+#include "analyser/tips/ui/tippbearbeitung.h"
 
 void verdrahten(TForm1& form) {
     new TZiehungsBefehle(form);
     TippsAnschliessen(form);
+    new TippBearbeitung(form);
     new TStatistikBefehle(form, Meldung);
     SpracheAnbinden(form);
 }
