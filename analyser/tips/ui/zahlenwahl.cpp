@@ -76,7 +76,6 @@ Zahlenwahl::Zahlenwahl(TSitzung& sitzung, QWidget* parent) : QDialog(parent), m_
     v->addWidget(baueZahlen());
     v->addWidget(m_status);
     v->addLayout(knoepfe);
-    v->setSizeConstraint(QLayout::SetFixedSize);
 
     setModus(Modus::Liste);
     anzeigen();
