@@ -10,6 +10,7 @@
 #include "analyser/shell/ui/internetseite.h"
 #include "analyser/shell/ui/lottotippseite.h"
 #include "analyser/shell/ui/tform1.h"
+#include "analyser/tips/ui/zahlenwahl.h"
 
 #include <QLabel>
 
@@ -37,5 +38,6 @@ QList<QWidget*> Sprachfenster(TForm1& form) {
     // comes right after the main window, as in the program's window list.
     if (auto* mailer = form.findChild<TMailerForm*>()) fenster << mailer;
     fenster << new LoEingab(&form);
+    fenster << new Zahlenwahl(form.sitzung(), &form);
     return fenster;
 }

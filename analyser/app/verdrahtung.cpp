@@ -7,10 +7,12 @@
 #include "analyser/output/ui/tippausgabe.h"
 #include "analyser/texte/meldung.h"
 #include "analyser/statistics/ui/tstatistikbefehle.h"
+#include "analyser/tips/ui/tippbearbeitung.h"
 
 void verdrahten(TForm1& form) {
     new TZiehungsBefehle(form);
     TippsAnschliessen(form);
+    new TippBearbeitung(form);
     new TStatistikBefehle(form, Meldung);
     new TippAusgabe(form);
     SpracheAnbinden(form);

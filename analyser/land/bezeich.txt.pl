@@ -730,3 +730,17 @@ Super 6:
 
 
 
+Które liczby do obliczeń
+
+
+Zapisz listę
+
+Wczytaj listę
+&Losowo
+
+&Oblicz
+
+OK
+
+Anuluj
+

@@ -730,3 +730,17 @@ Super 6:
 
 
 
+Qué números para el cálculo
+
+
+Guardar la lista
+
+Cargar la lista
+&Azar
+
+&Calcular
+
+OK
+
+Cancelar
+

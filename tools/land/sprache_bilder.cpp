@@ -1,4 +1,5 @@
-// Pictures of every page of the main window in each language, to check that
+// Pictures of every page of the main window and of the number selection
+// dialog in each language, to check that
 // the translated texts fit:  tirelo7_sprache_bilder <folder> [number ...]
 // Runs off screen on a copy of the delivered "land" folder, with default
 // settings and an empty history.
@@ -6,6 +7,11 @@
 #include "analyser/texte/sprachen.h"
 #include "analyser/shell/ui/tform1.h"
 #include "analyser/app/verdrahtung.h"
+#include "analyser/shell/tsitzung.h"
+#include "analyser/tips/zahlenpool.h"
+#include "analyser/tips/ui/tippbearbeitung.h"
+#include "analyser/tips/ui/zahlenlistenfenster.h"
+#include "analyser/tips/ui/zahlenwahl.h"
 
 #include <QAction>
 #include <QApplication>
@@ -41,6 +47,30 @@ void seitenAufnehmen(TForm1& form, const QString& ziel, const QString& code) {
     }
 }
 
+// The number selection dialog as the row edit button shows it (row 1 with
+// a few numbers) and in list mode with a small pool.
+void zahlenwahlAufnehmen(TForm1& form, const QString& ziel, const QString& code) {
+    const auto aufnehmen = [](const QString& name) {
+        return [name](Zahlenwahl& d) {
+            d.show();
+            QApplication::processEvents();
+            d.grab().save(name);
+            return int(QDialog::Rejected);
+        };
+    };
+    form.sitzung().setTippFelder(1, {QStringLiteral("3"), QStringLiteral("11"), QStringLiteral("17"),
+                                     QStringLiteral("25"), QStringLiteral("30"), QStringLiteral("41"),
+                                     QStringLiteral("46")});
+    auto* bearbeitung = form.findChild<TippBearbeitung*>();
+    bearbeitung->setDialogZeigen(aufnehmen(QStringLiteral("%1/%2_zahlenwahl.png").arg(ziel, code)));
+    bearbeitung->TippEdit(1);
+    ZahlenlistenFenster liste(form.sitzung(), &form);
+    liste.setDialogZeigen(aufnehmen(QStringLiteral("%1/%2_zahlenliste.png").arg(ziel, code)));
+    Zahlenpool pool;
+    for (int n = 1; n <= 49; ++n) pool.hinzufuegen(n, 1 + n % 4);
+    liste.Bearbeiten(pool);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -71,6 +101,7 @@ int main(int argc, char** argv) {
         if (!sprache) continue;
         form.findChild<QAction*>(sprache->objektName)->trigger();
         seitenAufnehmen(form, ziel, sprache->code);
+        zahlenwahlAufnehmen(form, ziel, sprache->code);
     }
     return 0;
 }

@@ -61,6 +61,7 @@ QLineEdit* LottotippSeite::feld(int reihe, int position) const { return m_felder
 QLineEdit* LottotippSeite::trefferFeld(int reihe) const { return m_treffer[reihe - 1]; }
 QLineEdit* LottotippSeite::quersummenFeld(int reihe) const { return m_quersumme[reihe - 1]; }
 QLabel* LottotippSeite::reihenLabel(int reihe) const { return m_labels[reihe - 1]; }
+QAbstractButton* LottotippSeite::editKnopf(int reihe) const { return m_editKnoepfe[reihe - 1]; }
 
 QWidget* LottotippSeite::baueZiehungsleiste() {
     auto* leiste = new QFrame(this);
@@ -152,6 +153,7 @@ QWidget* LottotippSeite::baueTippreihen() {
         auto* edit = Formbau::speedButton(box, QStringLiteral("TippEditButton%1").arg(r),
                                           QStringLiteral("…"), kEditHinweis);
         edit->setEnabled(false);
+        m_editKnoepfe[r - 1] = edit;
         grid->addWidget(edit, r, 11);
     }
     return box;

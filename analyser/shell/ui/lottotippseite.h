@@ -27,6 +27,8 @@ public:
     QLineEdit* trefferFeld(int reihe) const;
     QLineEdit* quersummenFeld(int reihe) const;
     QLabel* reihenLabel(int reihe) const;
+    // The edit button at the end of the row.
+    QAbstractButton* editKnopf(int reihe) const;
 
     // The draw bar.
     QLabel* ziehungsleiste() const { return m_ziehungsleiste; }
@@ -56,6 +58,7 @@ private:
     std::array<QLineEdit*, Reihen> m_treffer{};
     std::array<QLineEdit*, Reihen> m_quersumme{};
     std::array<QLabel*, Reihen> m_labels{};
+    std::array<QAbstractButton*, Reihen> m_editKnoepfe{};
     QLabel* m_ziehungsleiste = nullptr;
     QLabel* m_qs = nullptr;
     QLabel* m_losnummer = nullptr;

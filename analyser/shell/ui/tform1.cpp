@@ -13,6 +13,8 @@
 #include "analyser/shell/ui/lottotippseite.h"
 #include "analyser/shell/ui/sitzungsbindung.h"
 #include "analyser/texte/meldung.h"
+#include "analyser/tips/zufallsgenerator.h"
+#include "common/clock.h"
 #include "common/dialogservice.h"
 #include "common/programdirectory.h"
 #include "common/registrykey.h"
@@ -316,8 +318,9 @@ void TForm1::startup() {
     if (m_sitzung->text(QStringLiteral("ProxyHostEdit")).isEmpty()) {
         m_sitzung->setWert(QStringLiteral("ProxyPortEdit"), QStringLiteral("80"));
     }
-    // 11. The history file name is fixed; the generator is seeded by its owner.
+    // 11.
     m_sitzung->historienname = QStringLiteral("ZahlenTir7.dat");
+    m_sitzung->zufallszustand = Zufallsgenerator::Uhrsaat(Clock::system().now());
     // 12.
     m_sitzung->setEndDatum(QDate::currentDate());
     hinweiseVerbinden();
