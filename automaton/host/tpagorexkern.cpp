@@ -2,6 +2,7 @@
 
 #include "automaton/host/tbrowserereignisse.h"
 #include "automaton/host/tmakroautomat.h"
+#include "automaton/host/telementinspektor.h"
 #include "automaton/script/skriptschlange.h"
 #include "automaton/script/tscriptinterpreter.h"
 #include "common/dialogservice.h"
@@ -34,6 +35,8 @@ TPagorexKern::TPagorexKern(const TBrowserAnsicht& ansicht, TEingabe& eingabe, Cl
     m_interpreter = std::make_unique<TScriptInterpreter>(m_zustand, m_ansicht, eingabe, clock);
     m_ereignisse = std::make_unique<TBrowserEreignisse>(m_zustand, *m_interpreter, m_ansicht.status, m_ansicht.seite);
     m_ereignisse->setSperrEintrag(m_einstellungen.sperrEintrag);
+    m_inspektor = std::make_unique<TElementInspektor>(m_zustand, m_ansicht.seite, m_interpreter->elementAdressierung());
+    m_ereignisse->elementlistenNeu = [this] { m_inspektor->seiteGeladen(); };
     connect(m_interpreter.get(), &TScriptInterpreter::variableGeaendert, this, &TPagorexKern::variableGeaendert);
     connect(m_interpreter.get(), &TScriptInterpreter::schalterGeaendert, this, [this] {
         m_einstellungen.right = !m_zustand.RechteTaste;
@@ -53,8 +56,9 @@ TPagorexKern::TPagorexKern(const TBrowserAnsicht& ansicht, TEingabe& eingabe, Cl
 }
 
 TPagorexKern::~TPagorexKern() {
-    // The automaton and the rules reach the interpreter; they go first.
+    // The automaton, the inspector and the rules reach the interpreter; they go first.
     m_automat.reset();
+    m_inspektor.reset();
     m_ereignisse.reset();
     m_interpreter.reset();
 }

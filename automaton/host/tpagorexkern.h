@@ -14,6 +14,7 @@
 
 class Clock;
 class TBrowserEreignisse;
+class TElementInspektor;
 class TEingabe;
 class TMakroautomat;
 class TScriptInterpreter;
@@ -39,6 +40,7 @@ public:
     TScriptInterpreter& interpreter() { return *m_interpreter; }
     TBrowserEreignisse& ereignisse() { return *m_ereignisse; }
     TMakroautomat& automat() { return *m_automat; }
+    TElementInspektor& inspektor() { return *m_inspektor; }
     const TWevrinEinstellungen& einstellungen() const { return m_einstellungen; }
     TWevrinEinstellungen& einstellungen() { return m_einstellungen; }
     const TAdressliste& adressliste() const { return m_adressliste; }
@@ -123,4 +125,5 @@ private:
     std::unique_ptr<TScriptInterpreter> m_interpreter;
     std::unique_ptr<TBrowserEreignisse> m_ereignisse;
     std::unique_ptr<TMakroautomat> m_automat;
+    std::unique_ptr<TElementInspektor> m_inspektor;
 };

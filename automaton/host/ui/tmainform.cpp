@@ -3,18 +3,26 @@
 #include "automaton/host/tbildschirmschoner.h"
 #include "automaton/host/tbrowserereignisse.h"
 #include "automaton/host/tmakroautomat.h"
+#include "automaton/host/teditorvorlagen.h"
+#include "automaton/host/telementinspektor.h"
 #include "automaton/host/tpagorexkern.h"
+#include "automaton/host/ui/tauswahlfenster.h"
 #include "automaton/host/ui/tbrowserseite.h"
 #include "automaton/host/ui/tmakrofenster.h"
 #include "automaton/host/ui/tmsgbox.h"
 #include "automaton/host/ui/tuntereleiste.h"
 #include "automaton/host/ui/twebdokument.h"
+#include "automaton/script/skriptschlange.h"
 #include "automaton/script/tscriptinterpreter.h"
+#include "automaton/script/teingabe.h"
+#include "common/dialogservice.h"
+#include "common/textfile.h"
 #include "common/programdirectory.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDir>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -27,6 +35,8 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QStatusBar>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -86,6 +96,7 @@ private:
 TMainForm::TMainForm(TEingabe& eingabe, Clock& clock, const QStringList& argumente, QWebEngineProfile* profile,
                      QWidget* parent)
     : QMainWindow(parent),
+      m_eingabe(eingabe),
       m_editor(new QPlainTextEdit),
       m_editorText(*m_editor),
       m_schlange(m_editorText) {
@@ -135,6 +146,7 @@ TMainForm::TMainForm(TEingabe& eingabe, Clock& clock, const QStringList& argumen
     verbindeBrowser();
     verbindeLeiste();
     verbindeKern();
+    verbindeInspektor();
     userAgentAnwenden();
     schalterZeigen();
 
@@ -166,12 +178,27 @@ QWidget* TMainForm::baueSkriptPanel() {
     m_editor->setLineWrapMode(QPlainTextEdit::NoWrap);
     layout->addWidget(m_editor, 1);
 
-    // The inspector's template buttons go here.
     auto* vorlagen = new QWidget(m_skriptPanel);
     vorlagen->setObjectName(QStringLiteral("EditorKnoepfe"));
-    auto* vorlagenLayout = new QVBoxLayout(vorlagen);
+    auto* vorlagenLayout = new QGridLayout(vorlagen);
     vorlagenLayout->setContentsMargins(0, 0, 0, 0);
     vorlagenLayout->setSpacing(1);
+    int stelle = 0;
+    for (const TEditorVorlage& vorlage : editorVorlagen()) {
+        auto* knopf = new QPushButton(vorlage.knopf, vorlagen);
+        knopf->setObjectName(QStringLiteral("Vorlage ") + vorlage.knopf);
+        knopf->setAccessibleName(vorlage.knopf);
+        knopf->setToolTip(vorlage.hinweis);
+        vorlagenLayout->addWidget(knopf, stelle / 2, stelle % 2);
+        ++stelle;
+        connect(knopf, &QPushButton::clicked, this, [this, vorlage] {
+            if (vorlage.anhaengen) {
+                m_schlange.setLines(m_schlange.lines() + vorlage.zeilen);
+            } else {
+                zeilenAmCursorEinfuegen(vorlage.zeilen);
+            }
+        });
+    }
     layout->addWidget(vorlagen);
 
     auto* zeile = new QHBoxLayout;
@@ -253,6 +280,8 @@ void TMainForm::baueKontextmenue() {
     QAction* element = m_kontextmenue->addAction(QStringLiteral("Element an der Mouse-Position"));
     QAction* alle = m_kontextmenue->addAction(QStringLiteral("Alle Emlement nach Elemente.txt"));
     alle->setObjectName(QStringLiteral("AlleElemente"));
+    element->setObjectName(QStringLiteral("ElementAnMaus"));
+    connect(alle, &QAction::triggered, this, &TMainForm::alleElemente);
     connect(quelltext, &QAction::triggered, this, &TMainForm::quelltextZeigen);
     connect(browser, &QAction::triggered, this, &TMainForm::browserZeigen);
     connect(element, &QAction::triggered, this, [this] { m_kern->interpreter().elementAnMausAnfordern(); });
@@ -339,6 +368,60 @@ void TMainForm::verbindeKern() {
         flaggen.remove(QStringLiteral(" T2"));
         m_statusLeiste1->setText(an ? flaggen + QStringLiteral(" T2") : flaggen);
     });
+}
+
+void TMainForm::verbindeInspektor() {
+    TElementInspektor& inspektor = m_kern->inspektor();
+    inspektor.listenGeaendert = [this] { listenZeigen(); };
+    inspektor.zeilenEinfuegen = [this](const QStringList& zeilen) { zeilenAmCursorEinfuegen(zeilen); };
+    inspektor.auswaehlen = [this](const QStringList& zeilen) { return TAuswahlfenster::waehlen(zeilen, this); };
+    using Liste = TElementInspektor::Liste;
+    const std::pair<QListWidget*, Liste> listen[] = {{m_rahmenListe, Liste::Rahmen},
+                                                     {m_formularListe, Liste::Formulare},
+                                                     {m_felderListe, Liste::Felder},
+                                                     {m_linkListe, Liste::Links}};
+    for (const auto& [widget, liste] : listen) {
+        QListWidget* w = widget;
+        const Liste l = liste;
+        connect(w, &QListWidget::itemClicked, this,
+                [this, w, l](QListWidgetItem* eintrag) { m_kern->inspektor().geklickt(l, w->row(eintrag)); });
+        connect(w, &QListWidget::itemDoubleClicked, this,
+                [this, w, l](QListWidgetItem* eintrag) { m_kern->inspektor().doppelgeklickt(l, w->row(eintrag)); });
+    }
+}
+
+void TMainForm::listenZeigen() {
+    using Liste = TElementInspektor::Liste;
+    const std::pair<QListWidget*, Liste> listen[] = {{m_rahmenListe, Liste::Rahmen},
+                                                     {m_formularListe, Liste::Formulare},
+                                                     {m_felderListe, Liste::Felder},
+                                                     {m_linkListe, Liste::Links}};
+    for (const auto& [widget, liste] : listen) {
+        const QStringList texte = m_kern->inspektor().texte(liste);
+        QStringList bisher;
+        for (int i = 0; i < widget->count(); ++i) bisher << widget->item(i)->text();
+        // A list that stays as it is keeps its selection (the click that refilled it).
+        if (bisher == texte) continue;
+        widget->clear();
+        widget->addItems(texte);
+    }
+}
+
+void TMainForm::zeilenAmCursorEinfuegen(const QStringList& zeilen) {
+    QTextCursor cursor = m_editor->textCursor();
+    cursor.movePosition(QTextCursor::StartOfBlock);
+    // Above the caret line, which moves down with the caret.
+    cursor.insertText(zeilen.join(QLatin1Char('\n')) + QLatin1Char('\n'));
+}
+
+void TMainForm::alleElemente() {
+    m_datenansicht->clear();
+    auto dokument = m_kern->zustand().Fernsteuerung ? remoteBrowser().document() : document();
+    if (!dokument) return;
+    const QStringList zeilen = TElementInspektor::alleElemente(*dokument);
+    m_datenansicht->setPlainText(zeilen.join(QLatin1Char('\n')));
+    const IoResult geschrieben = TextFile::writeLines(QDir::current().filePath(QStringLiteral("Elemente.txt")), zeilen);
+    if (!geschrieben) DialogService::current().showMessage(geschrieben.error);
 }
 
 void TMainForm::schalterZeigen() {
@@ -495,5 +578,25 @@ void TMainForm::showMessageWindow(const QString& text) {
     m_msgBox->setText(text);
     m_msgBox->exec();
 }
-// The inspector shows the element under the mouse; it is not part of this window yet.
-void TMainForm::showElementAtMouse() {}
+void TMainForm::showElementAtMouse() {
+    auto dokument = document();
+    if (!dokument) return;
+    const QString body = dokument->bodyHtml();
+    if (body.isEmpty() || body == QLatin1String("0")) return;
+    const QPoint maus = m_eingabe.cursorPosition();
+    const std::optional<int> index = dokument->elementAt(m_browser->mapFromGlobal(maus));
+    if (!index) return;
+    const std::optional<TElementInfo> info = dokument->element(*index);
+    if (!info) return;
+    auto text = [&](TElementText welcher) { return dokument->elementText(*index, welcher).value_or(QString()); };
+    const QStringList zeilen{
+        QStringLiteral("Position: x") + QString::number(maus.x()) + QStringLiteral("  y") + QString::number(maus.y()),
+        QStringLiteral("Name: ") + info->tag,
+        QStringLiteral("ID :  ") + info->id,
+        QStringLiteral("innerHtml:") + text(TElementText::InnerHtml),
+        QStringLiteral("innerText:") + text(TElementText::InnerText),
+        QStringLiteral("Index:") + QString::number(info->index),
+        QStringLiteral("outerText:") + text(TElementText::OuterText),
+        QStringLiteral("outerHtml:") + text(TElementText::OuterHtml)};
+    DialogService::current().showMessage(zeilen.join(QLatin1Char('\n')));
+}

@@ -84,6 +84,7 @@ public:
     void browserZeigen();       // "Browser"
     void skriptLaden();         // "Laden"
     void skriptSpeichern();     // "Speichern"
+    void alleElemente();        // "Alle Emlement nach Elemente.txt"
 
     // TSeitenAnsicht
     void navigate(const QString& address) override;
@@ -144,7 +145,11 @@ private:
     void userAgentAnwenden();
     void mausabbruchHinweis();
     void beimErstenZeigen();
+    void verbindeInspektor();
+    void listenZeigen();
+    void zeilenAmCursorEinfuegen(const QStringList& zeilen);
 
+    TEingabe& m_eingabe;
     QPlainTextEdit* m_editor;
     QtPlainTextEditor m_editorText;
     Skriptschlange m_schlange;
