@@ -2,6 +2,7 @@
 #include "automaton/host/ui/enginesandbox.h"
 #include "automaton/host/ui/tmainform.h"
 #include "automaton/input/systemeingabe.h"
+#include "automaton/input/x11mauszustand.h"
 #include "common/clock.h"
 #include "common/qtclipboard.h"
 #include "common/qtdialogservice.h"
@@ -26,6 +27,9 @@ int main(int argc, char** argv) {
     // Cookies and cache persist between sessions, as in any browser.
     QWebEngineProfile profile(QStringLiteral("Pagorex"));
     const auto eingabe = createSystemEingabe();
+    // On X11 the recorder reads the pointer from the server, where the click lines are replayed.
+    const std::unique_ptr<X11MausZustand> maus =
+        QGuiApplication::platformName() == QLatin1String("xcb") ? X11MausZustand::open() : nullptr;
     QStringList argumente = QApplication::arguments();
     argumente.removeFirst();
     int ergebnis = 0;
@@ -34,6 +38,7 @@ int main(int argc, char** argv) {
         // Other programs reach the window's core while it exists.
         const TFernsteuerung fernsteuerung(form.kern(), form, QDBusConnection::sessionBus(),
                                            QFileInfo(QApplication::applicationFilePath()).completeBaseName());
+        form.setMausZustand(maus.get());
         form.show();
         ergebnis = app.exec();
     }

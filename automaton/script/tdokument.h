@@ -99,6 +99,11 @@ public:
     // The document of a frame by its number; nullptr when there is none.
     virtual std::unique_ptr<TDokument> frameDocument(int frameNumber) = 0;
 
+    // --- the user's selection
+    // The user has selected text on the page.
+    virtual bool hasTextSelection() { return false; }
+    virtual void clearSelection() {}
+
     // --- the document's window
     virtual bool scrollBy(int dx, int dy) = 0;
     // Runs script text in the named script language ("JavaScript",

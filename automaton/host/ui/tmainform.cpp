@@ -4,8 +4,10 @@
 #include "automaton/host/tbrowserereignisse.h"
 #include "automaton/host/tmakroautomat.h"
 #include "automaton/host/teditorvorlagen.h"
+#include "automaton/host/trekorder.h"
 #include "automaton/host/telementinspektor.h"
 #include "automaton/host/tpagorexkern.h"
+#include "automaton/host/ui/fenstermaus.h"
 #include "automaton/host/ui/tauswahlfenster.h"
 #include "automaton/host/ui/tbrowserseite.h"
 #include "automaton/host/ui/tmakrofenster.h"
@@ -15,6 +17,7 @@
 #include "automaton/script/skriptschlange.h"
 #include "automaton/script/tscriptinterpreter.h"
 #include "automaton/script/teingabe.h"
+#include "automaton/script/virtualkeys.h"
 #include "common/dialogservice.h"
 #include "common/textfile.h"
 #include "common/programdirectory.h"
@@ -142,6 +145,12 @@ TMainForm::TMainForm(TEingabe& eingabe, Clock& clock, const QStringList& argumen
     };
     m_makroFenster = new TMakroFenster(m_kern->automat(), this);
 
+    m_fensterMaus = new FensterMaus(this);
+    m_maus = m_fensterMaus;
+    m_rekorder = std::make_unique<TRekorder>(*this, m_schlange, *m_maus, clock);
+    m_rekorder->aufnahmeGeaendert = [this](bool an) { m_kern->setAufnahme(an); };
+    QCoreApplication::instance()->installEventFilter(this);
+
     baueKontextmenue();
     verbindeBrowser();
     verbindeLeiste();
@@ -157,6 +166,8 @@ TMainForm::TMainForm(TEingabe& eingabe, Clock& clock, const QStringList& argumen
 }
 
 TMainForm::~TMainForm() {
+    QCoreApplication::instance()->removeEventFilter(this);
+    m_rekorder.reset();
     // The interpreter reaches the window while it lives; it goes first.
     m_kern.reset();
 }
@@ -343,6 +354,7 @@ void TMainForm::verbindeLeiste() {
     });
     connect(l->popupsperre, &QToolButton::toggled, this, [this](bool an) { m_kern->setPopupsperre(an); });
     connect(l->rechteTaste, &QToolButton::toggled, this, [this](bool an) { m_kern->setRechteTaste(an); });
+    connect(l->record, &QPushButton::clicked, this, [this] { m_rekorder->aufnahme(); });
     connect(l->remote, &QPushButton::clicked, this, [this] { m_kern->fernsteuerungStarten(); });
     connect(l->automat, &QPushButton::clicked, m_makroFenster, &TMakroFenster::zeigen);
     connect(l, &TUntereLeiste::elementPanelGeklickt, this,
@@ -422,6 +434,64 @@ void TMainForm::alleElemente() {
     m_datenansicht->setPlainText(zeilen.join(QLatin1Char('\n')));
     const IoResult geschrieben = TextFile::writeLines(QDir::current().filePath(QStringLiteral("Elemente.txt")), zeilen);
     if (!geschrieben) DialogService::current().showMessage(geschrieben.error);
+}
+
+void TMainForm::setMausZustand(TMausZustand* maus) {
+    m_maus = maus ? maus : m_fensterMaus;
+    m_rekorder = std::make_unique<TRekorder>(*this, m_schlange, *m_maus, m_rekorder->clock());
+    m_rekorder->aufnahmeGeaendert = [this](bool an) { m_kern->setAufnahme(an); };
+}
+
+bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
+    // Each event reaches a window first and is then passed on to its
+    // widgets; at the window it is seen once.
+    if (!watched->isWindowType()) return false;
+    const QEvent::Type art = event->type();
+    if ((art == QEvent::KeyPress || art == QEvent::KeyRelease) && m_rekorder->laeuft()) {
+        const auto* taste = static_cast<QKeyEvent*>(event);
+        std::optional<VirtualKeys::Key> key =
+            VirtualKeys::fromQtKey(taste->key(), taste->modifiers().testFlag(Qt::KeypadModifier));
+        std::optional<int> code = key ? std::optional<int>(key->virtualKey) : std::nullopt;
+        if (!code && taste->text().size() == 1) code = VirtualKeys::virtualKeyForCharacter(taste->text().front());
+        if (code) {
+            m_rekorder->taste(art == QEvent::KeyPress ? TRekorder::kTasteRunter : TRekorder::kTasteHoch, *code,
+                              m_maus->position());
+        }
+    }
+    if (art == QEvent::MouseMove || art == QEvent::KeyPress || art == QEvent::MouseButtonPress ||
+        art == QEvent::Enter) {
+        statusZeigen();
+    }
+    return false;
+}
+
+void TMainForm::statusZeigen() {
+    const QPoint maus = m_eingabe.cursorPosition();
+    QString text = QStringLiteral("Pos X: ") + QString::number(maus.x()) + QStringLiteral(" Y: ") +
+                   QString::number(maus.y());
+    const TScriptZustand& z = m_kern->zustand();
+    if (m_kern->interpreter().timerAktiv()) text += QStringLiteral(" T1");
+    if (z.Fernsteuerung) text += QStringLiteral(" R");
+    if (z.Beschaeftigt) text += QStringLiteral(" A");
+    m_statusLeiste1->setText(text);
+    // The element needs the page's answer; it is asked for once the event is
+    // handled, and not while a tick talks to the page.
+    if (z.Entwurf && !m_statusAnfrage) {
+        m_statusAnfrage = true;
+        QTimer::singleShot(0, this, &TMainForm::elementUnterMausZeigen);
+    }
+}
+
+void TMainForm::elementUnterMausZeigen() {
+    m_statusAnfrage = false;
+    if (m_kern->zustand().Beschaeftigt || !m_kern->zustand().Entwurf) return;
+    auto dokument = document();
+    if (!dokument) return;
+    const QString body = dokument->bodyHtml();
+    if (body.isEmpty() || body == QLatin1String("0")) return;
+    const std::optional<int> index = dokument->elementAt(m_browser->mapFromGlobal(m_eingabe.cursorPosition()));
+    if (!index) return;
+    if (const auto html = dokument->elementText(*index, TElementText::OuterHtml)) m_statusLeiste2->setText(*html);
 }
 
 void TMainForm::schalterZeigen() {

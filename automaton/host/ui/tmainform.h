@@ -23,7 +23,10 @@ class TBildschirmschoner;
 class TBrowserSeite;
 class TEingabe;
 class TMakroFenster;
+class TMausZustand;
 class TMsgBox;
+class TRekorder;
+class FensterMaus;
 class TPagorexKern;
 class TScriptInterpreter;
 class TUntereLeiste;
@@ -55,6 +58,10 @@ public:
     ~TMainForm() override;
 
     TPagorexKern& kern() { return *m_kern; }
+    TRekorder& rekorder() { return *m_rekorder; }
+    // Where the recorder reads the mouse; nullptr: from this program's own
+    // window events.
+    void setMausZustand(TMausZustand* maus);
     TScriptZustand& zustand();
     TScriptInterpreter& interpreter();
     const TWevrinEinstellungen& einstellungen() const;
@@ -129,6 +136,7 @@ public:
     void showElementAtMouse() override;
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -147,6 +155,8 @@ private:
     void beimErstenZeigen();
     void verbindeInspektor();
     void listenZeigen();
+    void statusZeigen();
+    void elementUnterMausZeigen();
     void zeilenAmCursorEinfuegen(const QStringList& zeilen);
 
     TEingabe& m_eingabe;
@@ -172,6 +182,10 @@ private:
     TMakroFenster* m_makroFenster = nullptr;
     TBildschirmschoner* m_bildschirmschoner = nullptr;
     std::unique_ptr<TPagorexKern> m_kern;
+    FensterMaus* m_fensterMaus = nullptr;
+    TMausZustand* m_maus = nullptr;
+    std::unique_ptr<TRekorder> m_rekorder;
+    bool m_statusAnfrage = false;
 
     bool m_gezeigt = false;
     bool m_laedt = false;

@@ -239,6 +239,16 @@ std::unique_ptr<TDokument> TWebDokument::frameDocument(int frameNumber) {
     return rahmen;
 }
 
+bool TWebDokument::hasTextSelection() {
+    const auto wert = abfrage(QStringLiteral(
+        "const s = d.defaultView.getSelection(); return !!s && s.type === 'Range' && String(s).length > 0;"));
+    return wert && wert->toBool();
+}
+
+void TWebDokument::clearSelection() {
+    abfrage(QStringLiteral("const s = d.defaultView.getSelection(); if (s) s.removeAllRanges(); return true;"));
+}
+
 bool TWebDokument::scrollBy(int dx, int dy) {
     const auto wert = abfrage(QStringLiteral("d.defaultView.scrollBy(%1, %2); return true;").arg(dx).arg(dy));
     return wert && wert->toBool();

@@ -43,6 +43,9 @@ public:
     QList<TRahmenInfo> frames() override;
     std::unique_ptr<TDokument> frameDocument(int frameNumber) override;
 
+    bool hasTextSelection() override;
+    void clearSelection() override;
+
     bool scrollBy(int dx, int dy) override;
     bool execScript(const QString& code, const QString& language) override;
 
