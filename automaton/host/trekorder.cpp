@@ -34,6 +34,7 @@ void TRekorder::aufnahme() {
     m_schlange.clear();
     m_probe = {};
     m_vorher = {};
+    m_pressVerbraucht = false;
     while (m_laeuft) {
         QCoreApplication::processEvents(QEventLoop::AllEvents);
         if (!m_laeuft) break;
@@ -59,8 +60,12 @@ void TRekorder::aufnahme() {
 void TRekorder::durchgang() {
     if (!m_maus.linkeTasteGedrueckt()) {
         m_vorher = {};
+        m_pressVerbraucht = false;
         return;
     }
+    // The answers to the search boxes come quicker than the user lets go of
+    // the button; the press that selected stays without a click.
+    if (m_pressVerbraucht) return;
     m_vorher = m_probe;
     m_probe = m_maus.position();
     // Without a document there is no selection to ask about; the press is a click.
@@ -70,6 +75,7 @@ void TRekorder::durchgang() {
             dokument->clearSelection();
             textauswahl();
             m_probe = m_vorher;
+            m_pressVerbraucht = true;
             return;
         }
     }

@@ -49,4 +49,5 @@ private:
     QDateTime m_letzteAufnahme;
     QPoint m_probe;
     QPoint m_vorher;
+    bool m_pressVerbraucht = false;
 };
