@@ -200,8 +200,11 @@ QWidget* TMainForm::baueSkriptPanel() {
         knopf->setObjectName(QStringLiteral("Vorlage ") + vorlage.knopf);
         knopf->setAccessibleName(vorlage.knopf);
         knopf->setToolTip(vorlage.hinweis);
-        vorlagenLayout->addWidget(knopf, stelle / 2, stelle % 2);
-        ++stelle;
+        // Two buttons a row; a caption too long for half the panel takes the whole row.
+        const bool breit = knopf->fontMetrics().horizontalAdvance(vorlage.knopf) + 12 > kSkriptPanelBreite / 2;
+        if (breit && stelle % 2 == 1) ++stelle;
+        vorlagenLayout->addWidget(knopf, stelle / 2, stelle % 2, 1, breit ? 2 : 1);
+        stelle += breit ? 2 : 1;
         connect(knopf, &QPushButton::clicked, this, [this, vorlage] {
             if (vorlage.anhaengen) {
                 m_schlange.setLines(m_schlange.lines() + vorlage.zeilen);
@@ -416,6 +419,8 @@ void TMainForm::listenZeigen() {
         if (bisher == texte) continue;
         widget->clear();
         widget->addItems(texte);
+        // The panel is narrow; the whole entry shows when the mouse rests on it.
+        for (int i = 0; i < widget->count(); ++i) widget->item(i)->setToolTip(texte.at(i));
     }
 }
 
