@@ -476,6 +476,7 @@ void TMainForm::statusZeigen() {
                    QString::number(maus.y());
     const TScriptZustand& z = m_kern->zustand();
     if (m_kern->interpreter().timerAktiv()) text += QStringLiteral(" T1");
+    if (m_kern->automat().laeuft()) text += QStringLiteral(" T2");
     if (z.Fernsteuerung) text += QStringLiteral(" R");
     if (z.Beschaeftigt) text += QStringLiteral(" A");
     m_statusLeiste1->setText(text);

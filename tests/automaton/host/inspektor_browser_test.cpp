@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QWebEngineView>
 
 inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
@@ -292,6 +293,15 @@ TEST_F(InspektorTest, ElementAtTheMouseAfterTheNextTick) {
     EXPECT_EQ(zeilen[1], QStringLiteral("Name: IFRAME"));
     EXPECT_EQ(zeilen[5], QStringLiteral("Index:4"));
     EXPECT_TRUE(zeilen[7].startsWith(QLatin1String("outerHtml:<iframe name=\"innen\"")));
+}
+
+TEST_F(InspektorTest, TheStatusBarFollowsTheMouse) {
+    eingabe.position = form->browser()->mapToGlobal(QPoint(10, 10));
+    QTest::mouseMove(form->windowHandle(), form->mapFromGlobal(eingabe.position));
+    EXPECT_EQ(form->statusBarText(1),
+              QStringLiteral("Pos X: %1 Y: %2").arg(eingabe.position.x()).arg(eingabe.position.y()));
+    // In design mode panel 2 shows the element under the mouse.
+    EXPECT_TRUE(warteBis([this] { return form->statusBarText(2).startsWith(QLatin1String("<iframe name=\"innen\"")); }));
 }
 
 }  // namespace
