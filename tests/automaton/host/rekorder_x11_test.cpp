@@ -14,6 +14,7 @@
 #include "common/textfile.h"
 #include "tests/automaton/host/hostfixture.h"
 
+#include <QComboBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QTest>
@@ -184,6 +185,17 @@ TEST_F(RekorderX11Test, ASelectedWordBecomesASearch) {
                   .value_or(QVariant())
                   .toString(),
               QString());
+}
+
+TEST_F(RekorderX11Test, GoBecomesANavigationLine) {
+    const QString ziel = server.url(QStringLiteral("rekorder.html?weiter"));
+    QPushButton* go = form->untereLeiste()->go;
+    QList<Schritt> schritte{tu([this, ziel] { form->untereLeiste()->adresse->setEditText(ziel); })};
+    schritte << klick(go->mapToGlobal(go->rect().center()));
+    schritte << wenn([this, ziel] { return form->skriptschlange().line(0) == ziel; });
+    schritte << stopRec();
+    aufnehmen(schritte);
+    EXPECT_EQ(form->skriptschlange().lines(), QStringList{ziel});
 }
 
 TEST_F(RekorderX11Test, ARecordedSessionRunsBack) {
