@@ -46,6 +46,11 @@ public:
     // The day before the first that an empty history asks for.
     static QDate ErsterTagLeer() { return {2011, 5, 15}; }
     static QUrl Anfrageadresse(const QString& basisAdresse, const QDate& tag);
+    // What a command that writes the history says while an update runs.
+    static QString LaeuftHinweis() {
+        return QStringLiteral("Die Datenbank wird gerade aktualisiert. Bitte warten Sie, bis die "
+                              "Aktualisierung fertig ist, oder stoppen Sie sie.");
+    }
 
     bool laeuft() const { return m_laeuft; }
     // Returns at once; `beendet` follows, possibly before this returns

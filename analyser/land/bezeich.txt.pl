@@ -574,6 +574,12 @@ Serwer proxy
 
 Port proxy
 
+Aktualizacja
+
+
+
+Serwer aktualizacji
+
 Linki
 
 CheckBox32

@@ -574,6 +574,12 @@ Servidor proxy
 
 Puerto del proxy
 
+Actualización
+
+
+
+Servidor de actualización
+
 Enlaces
 
 CheckBox32

@@ -41,7 +41,7 @@ DatenbankSeite::DatenbankSeite(QWidget* parent) : QWidget(parent) {
     m_ende->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
     m_ende->setMinimumDate(TSitzung::ErstesEnddatum());
     m_ende->setDate(QDate::currentDate());
-    zg->addWidget(aus(button(ziehung, QStringLiteral("DatenbankAktualisierenButton"),
+    zg->addWidget(m_knoepfe.aktualisieren = aus(button(ziehung, QStringLiteral("DatenbankAktualisierenButton"),
                              QStringLiteral("&Datenbank aktualisieren"))),
                   0, 0);
     zg->addWidget(m_ende, 0, 1);

@@ -16,6 +16,7 @@ public:
     QLabel* ziehungstext() const { return m_text; }
 
     struct Knoepfe {
+        QAbstractButton* aktualisieren = nullptr;
         QAbstractButton* bewertung = nullptr;
         QAbstractButton* eingeben = nullptr;
         QAbstractButton* loeschen = nullptr;

@@ -103,7 +103,7 @@ QString TForm1::titel() {
 }
 
 void TForm1::baueMenue() {
-    auto* aktualisieren = menuBar()->addAction(QStringLiteral("&Aktualisieren"));
+    auto* aktualisieren = m_aktualisierenMenu = menuBar()->addAction(QStringLiteral("&Aktualisieren"));
     aktualisieren->setObjectName(QStringLiteral("AktualisierenMenu"));
     aktualisieren->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
     aktualisieren->setEnabled(false);
