@@ -2,6 +2,7 @@
 
 #include "analyser/evaluation/ui/tippsanschliessen.h"
 #include "analyser/app/aktualisierungsbefehle.h"
+#include "analyser/app/austauschbefehle.h"
 #include "analyser/app/sprachanbindung.h"
 #include "analyser/shell/ui/tform1.h"
 #include "analyser/app/ziehungsbefehle.h"
@@ -13,6 +14,7 @@
 void verdrahten(TForm1& form) {
     new TZiehungsBefehle(form);
     new TAktualisierungsBefehle(form);
+    new TAustauschBefehle(form);
     TippsAnschliessen(form);
     new TippBearbeitung(form);
     new TStatistikBefehle(form, Meldung);

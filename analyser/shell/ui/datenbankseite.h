@@ -20,6 +20,8 @@ public:
         QAbstractButton* bewertung = nullptr;
         QAbstractButton* eingeben = nullptr;
         QAbstractButton* loeschen = nullptr;
+        QAbstractButton* importieren = nullptr;
+        QAbstractButton* exportieren = nullptr;
         QAbstractButton* paareSuchen = nullptr;
         QAbstractButton* dreierSuchen = nullptr;
         QAbstractButton* viererSuchen = nullptr;

@@ -112,6 +112,14 @@ void TForm1::baueMenue() {
     berechnen->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
     berechnen->setEnabled(false);
 
+    auto* ziehungen = menuBar()->addMenu(QStringLiteral("&Ziehungen"));
+    ziehungen->setObjectName(QStringLiteral("ZiehungenMenu"));
+    ziehungen->menuAction()->setObjectName(QStringLiteral("ZiehungenMenuAction"));
+    m_importierenMenu = ziehungen->addAction(QStringLiteral("Ziehungen &importieren..."));
+    m_importierenMenu->setObjectName(QStringLiteral("ImportierenMenu"));
+    m_exportierenMenu = ziehungen->addAction(QStringLiteral("Ziehungen e&xportieren..."));
+    m_exportierenMenu->setObjectName(QStringLiteral("ExportierenMenu"));
+
     m_spracheMenu = menuBar()->addMenu(QStringLiteral("Sprache/Language/Langue"));
     m_spracheMenu->setObjectName(QStringLiteral("SpracheMenu"));
     m_spracheMenu->menuAction()->setObjectName(QStringLiteral("SpracheMenuAction"));

@@ -49,6 +49,8 @@ public:
     InternetSeite* internetSeite() const { return m_internet; }
     QMenu* spracheMenu() const { return m_spracheMenu; }
     QAction* aktualisierenMenu() const { return m_aktualisierenMenu; }
+    QAction* importierenMenu() const { return m_importierenMenu; }
+    QAction* exportierenMenu() const { return m_exportierenMenu; }
     void zeigeDiagrammSeite();
 
     void setStatusText(int panel, const QString& text);  // panel 0 or 1
@@ -118,6 +120,8 @@ private:
     InternetSeite* m_internet = nullptr;
     QMenu* m_spracheMenu = nullptr;
     QAction* m_aktualisierenMenu = nullptr;
+    QAction* m_importierenMenu = nullptr;
+    QAction* m_exportierenMenu = nullptr;
     QLabel* m_status[2] = {nullptr, nullptr};
     std::function<int()> m_komplettcheck;
     std::function<void(int)> m_spracheAnwenden;
