@@ -91,6 +91,9 @@ class Draws:
 
 class Handler(http.server.BaseHTTPRequestHandler):
     protocol_version = "HTTP/1.1"
+    # Headers and body go out in two writes; with Nagle the second waits for
+    # the client's delayed acknowledgement.
+    disable_nagle_algorithm = True
     draws = None
     answers = None
 

@@ -4,7 +4,6 @@
 
 #include <QDate>
 #include <QHash>
-#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -14,15 +13,31 @@ namespace {
 
 constexpr int kFortschrittsSchritt = 1000;
 
-QDate datumLesen(const QString& feld) {
-    for (const char* form : {"dd.MM.yyyy", "yyyy-MM-dd"}) {
-        const QDate d = QDate::fromString(feld, QString::fromLatin1(form));
-        if (d.isValid()) return d;
+// The digits of feld[von, von + n) as a number, or -1.
+int ziffern(const QString& feld, qsizetype von, qsizetype n) {
+    int wert = 0;
+    for (qsizetype i = von; i < von + n; ++i) {
+        const QChar c = feld.at(i);
+        if (c < u'0' || c > u'9') return -1;
+        wert = wert * 10 + (c.unicode() - '0');
     }
-    // Two-digit years of lottery tables run from 1955 on.
-    const QDate d = QDate::fromString(feld, QStringLiteral("dd.MM.yy"));
-    if (!d.isValid()) return {};
-    return d.year() < 1955 ? d.addYears(100) : d;
+    return wert;
+}
+
+QDate datumLesen(const QString& feld) {
+    if (feld.size() == 10 && feld.at(2) == u'.' && feld.at(5) == u'.') {
+        return {ziffern(feld, 6, 4), ziffern(feld, 3, 2), ziffern(feld, 0, 2)};
+    }
+    if (feld.size() == 10 && feld.at(4) == u'-' && feld.at(7) == u'-') {
+        return {ziffern(feld, 0, 4), ziffern(feld, 5, 2), ziffern(feld, 8, 2)};
+    }
+    if (feld.size() == 8 && feld.at(2) == u'.' && feld.at(5) == u'.') {
+        // Two-digit years of lottery tables run from 1955 on.
+        const int jahr = ziffern(feld, 6, 2);
+        if (jahr < 0) return {};
+        return {jahr < 55 ? 2000 + jahr : 1900 + jahr, ziffern(feld, 3, 2), ziffern(feld, 0, 2)};
+    }
+    return {};
 }
 
 bool nurZiffern(const QString& feld) {
@@ -34,9 +49,18 @@ void ziffernSetzen(std::array<std::uint8_t, N>& ziel, const QString& feld) {
     for (std::size_t i = 0; i < N; ++i) ziel[i] = static_cast<std::uint8_t>(feld.at(i).unicode() - '0');
 }
 
+bool trenner(QChar c) { return c == u',' || c == u';' || c == u'\t' || c == u' '; }
+
 QStringList felder(QStringView zeile) {
-    static const QRegularExpression trenner(QStringLiteral("[,;\\t ]+"));
-    return zeile.trimmed().toString().split(trenner, Qt::SkipEmptyParts);
+    QStringList f;
+    qsizetype anfang = 0;
+    for (qsizetype i = 0; i <= zeile.size(); ++i) {
+        if (i == zeile.size() || trenner(zeile.at(i))) {
+            if (i > anfang) f << zeile.mid(anfang, i - anfang).toString();
+            anfang = i + 1;
+        }
+    }
+    return f;
 }
 
 }  // namespace
@@ -57,12 +81,11 @@ std::optional<TZiehung> zeileLesen(QStringView zeile, QString* grund) {
     int zahlen = 0;
     qsizetype i = 1;
     for (; i < f.size() && zahlen < 7; ++i, ++zahlen) {
-        bool ok = false;
-        const int n = f[i].toInt(&ok);
-        if (!ok || !nurZiffern(f[i])) {
+        if (!nurZiffern(f[i]) || f[i].size() > 9) {
             *grund = QStringLiteral("keine Zahl: „%1“").arg(f[i]);
             return std::nullopt;
         }
+        const int n = ziffern(f[i], 0, f[i].size());
         if (n < 1 || n > 49) {
             *grund = QStringLiteral("die Zahl %1 liegt nicht zwischen 1 und 49").arg(n);
             return std::nullopt;
