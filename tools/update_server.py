@@ -17,7 +17,7 @@ Requests in absolute form (as a client sends them to a proxy) are answered
 too, so the server can stand in for a proxy in front of itself.
 
 It prints "PORT <n>" first, then one line per request:
-"GET <target>\\t<Accept>\\t<User-Agent>".
+"GET <target>\\t<Accept>\\t<User-Agent>\\t<client port>".
 
     update_server.py [--port N] [--antworten DIR] DRAWS
 """
@@ -98,8 +98,8 @@ class Handler(http.server.BaseHTTPRequestHandler):
     answers = None
 
     def do_GET(self):
-        announce("GET %s\t%s\t%s" % (self.path, self.headers.get("Accept", ""),
-                                     self.headers.get("User-Agent", "")))
+        announce("GET %s\t%s\t%s\t%d" % (self.path, self.headers.get("Accept", ""),
+                                         self.headers.get("User-Agent", ""), self.client_address[1]))
         parts = urllib.parse.urlsplit(self.path)
         query = urllib.parse.parse_qs(parts.query)
         day = None

@@ -6,6 +6,7 @@
 #include "tests/support/tempenvironment.h"
 
 #include <QFileInfo>
+#include <QSet>
 #include <QTcpServer>
 #include <QTest>
 
@@ -122,9 +123,12 @@ TEST_F(AktualisierungTest, StoresTheDrawsOfEachDayAndShowsEveryStatus) {
 
     EXPECT_EQ(ende->art, TAktualisierungsEnde::Fertig);
     EXPECT_EQ(pfade(), (QStringList{pfad(d1), pfad(d2), pfad(d3), pfad(d4)}));
+    QSet<QString> verbindungen;
     for (const QString& r : server().requests()) {
-        EXPECT_EQ(r.section(QLatin1Char('\t'), 1), QStringLiteral("text/html, */*\tMozilla/3.0 (compatible; Indy Library)"));
+        EXPECT_EQ(r.section(QLatin1Char('\t'), 1, 2), QStringLiteral("text/html, */*\tMozilla/3.0 (compatible; Indy Library)"));
+        verbindungen.insert(r.section(QLatin1Char('\t'), 3));
     }
+    EXPECT_EQ(verbindungen.size(), 1);  // one connection for every day
     ASSERT_EQ(empfangen.size(), 1);
     EXPECT_EQ(zahlen(empfangen[0]), (std::vector<int>{3, 11, 19, 27, 35, 42, 7}));
     EXPECT_EQ(empfangen[0].quersumme(), 144);

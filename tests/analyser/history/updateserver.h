@@ -30,7 +30,8 @@ public:
     // Forgets every per-day answer, the served draws and the log.
     void zuruecksetzen();
 
-    // "<target>\t<Accept>\t<User-Agent>" of each request since the last reset.
+    // "<target>\t<Accept>\t<User-Agent>\t<client port>" of each request
+    // since the last reset.
     QStringList requests();
 
 private:
