@@ -1,6 +1,8 @@
 #include "analyser/app/verdrahtung.h"
 
 #include "analyser/evaluation/ui/tippsanschliessen.h"
+#include "analyser/app/aktualisierungsbefehle.h"
+#include "analyser/app/austauschbefehle.h"
 #include "analyser/app/sprachanbindung.h"
 #include "analyser/shell/ui/tform1.h"
 #include "analyser/app/ziehungsbefehle.h"
@@ -11,6 +13,8 @@
 
 void verdrahten(TForm1& form) {
     new TZiehungsBefehle(form);
+    new TAktualisierungsBefehle(form);
+    new TAustauschBefehle(form);
     TippsAnschliessen(form);
     new TippBearbeitung(form);
     new TStatistikBefehle(form, Meldung);

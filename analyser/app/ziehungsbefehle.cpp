@@ -1,5 +1,6 @@
 #include "analyser/app/ziehungsbefehle.h"
 
+#include "analyser/history/aktualisierung.h"
 #include "analyser/history/ui/loeingab.h"
 #include "analyser/history/ziehungsnavigation.h"
 #include "analyser/shell/tsitzung.h"
@@ -45,7 +46,14 @@ void TZiehungsBefehle::schritt(int richtung) {
     m_form.Komplettcheck();
 }
 
+bool TZiehungsBefehle::historieFrei() const {
+    if (!m_form.sitzung().aktualisierungLaeuft) return true;
+    DialogService::current().showMessage(TAktualisierung::LaeuftHinweis());
+    return false;
+}
+
 void TZiehungsBefehle::ZiehungEingeben() {
+    if (!historieFrei()) return;
     TSitzung& sitzung = m_form.sitzung();
     TZiehungsArchiv archiv = m_form.archiv();
     const auto vorlage = Vorbelegung(archiv, sitzung.endDatum());
@@ -72,6 +80,7 @@ void TZiehungsBefehle::ZiehungEingeben() {
 }
 
 void TZiehungsBefehle::ZiehungLoeschen() {
+    if (!historieFrei()) return;
     IoResult entfernt;
     {
         Hourglass sanduhr;

@@ -26,6 +26,8 @@ public:
 
 private:
     void schritt(int richtung);
+    // False, with a message, while the update writes the history.
+    bool historieFrei() const;
 
     TForm1& m_form;
     DialogZeigen m_zeigen;

@@ -220,6 +220,27 @@ IoResult TZiehungsArchiv::Eintragen(const TZiehung& z) {
     });
 }
 
+IoResult TZiehungsArchiv::Zusammenfuehren(const QList<TZiehung>& neue) {
+    if (!Vorhanden()) {
+        if (const IoResult angelegt = Anlegen(); !angelegt) return angelegt;
+    }
+    return ueberKopieErsetzen(einfuegeKopie(), [&](QFile& kopie, QString* fehler) {
+        qsizetype n = 0;
+        bool ok = true;
+        const IoResult r = lesen([&](const TZiehung& satz, int) {
+            for (; ok && n < neue.size() && neue[n].Datum <= satz.Datum; ++n) ok = schreibeSatz(kopie, neue[n], fehler);
+            if (ok && (n == 0 || neue[n - 1].Datum != satz.Datum)) ok = schreibeSatz(kopie, satz, fehler);
+            return ok;
+        });
+        if (!r) {
+            *fehler = r.error;
+            return false;
+        }
+        for (; ok && n < neue.size(); ++n) ok = schreibeSatz(kopie, neue[n], fehler);
+        return ok;
+    });
+}
+
 IoResult TZiehungsArchiv::Entfernen(const QDate& tag) {
     const double datum = TDateTime::fromDate(tag);
     // Without that draw nothing changes: a rewrite would only put damaged

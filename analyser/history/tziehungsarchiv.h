@@ -6,6 +6,7 @@
 
 #include <QDate>
 #include <QFile>
+#include <QList>
 #include <QString>
 
 #include <functional>
@@ -52,6 +53,9 @@ public:
     IoResult Anhaengen(const TZiehung& ziehung);
     IoResult Eintragen(const TZiehung& ziehung);
     IoResult Entfernen(const QDate& tag);
+    // Merges draws (in date order, one per date) into the history in one
+    // rewrite; a stored draw of the same date is replaced.
+    IoResult Zusammenfuehren(const QList<TZiehung>& neue);
 
     // Hands every record to the visitor with its position; the visitor
     // returns false to stop early.

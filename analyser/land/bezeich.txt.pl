@@ -534,6 +534,10 @@ Wprowadź
 ręczne wprowadzanie liczb losowania.
 Usuń
 Usuwa wyświetlane losowanie
+Importuj
+Wczytaj losowania z pliku tekstowego (CSV) do bazy danych
+Eksportuj
+Zapisz losowania z bazy danych do pliku tekstowego (CSV)
 Statystyka
 
 Szukaj par
@@ -574,6 +578,12 @@ Serwer proxy
 
 Port proxy
 
+Aktualizacja
+
+
+
+Serwer aktualizacji
+
 Linki
 
 CheckBox32
@@ -581,6 +591,12 @@ CheckBox32
 &Aktualizuj
 
 &Oblicz
+
+&Losowania
+
+&Importuj losowania...
+
+E&ksportuj losowania...
 
 Sprache/Language/Langue
 

@@ -534,6 +534,10 @@ Introducir
 introducir a mano los números de un sorteo.
 Borrar
 Borra el sorteo mostrado
+Importar
+Importar sorteos de un archivo de texto (CSV) a la base de datos
+Exportar
+Guardar los sorteos de la base de datos en un archivo de texto (CSV)
 Estadística
 
 Buscar parejas
@@ -574,6 +578,12 @@ Servidor proxy
 
 Puerto del proxy
 
+Actualización
+
+
+
+Servidor de actualización
+
 Enlaces
 
 CheckBox32
@@ -581,6 +591,12 @@ CheckBox32
 &Actualizar
 
 &Calcular
+
+&Sorteos
+
+&Importar sorteos...
+
+E&xportar sorteos...
 
 Sprache/Language/Langue
 

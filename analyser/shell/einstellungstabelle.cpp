@@ -159,6 +159,8 @@ QList<TEinstellung> baueTabelle() {
               text("field \"Proxy-Port\""));
     t << wert(QStringLiteral("DateTimePicker2"), TWertTyp::Datum, Einstellungstabelle::ErstesStartdatum,
               G::Startdatum, text("start date of the evaluation period on the \"Diagramm\" page"));
+    t << wert(QStringLiteral("AktualisierungsServerEdit"), TWertTyp::Text, QString(), G::Keine,
+              text("field \"Aktualisierungsserver\": base address of the update server"));
     return t;
 }
 

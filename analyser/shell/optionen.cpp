@@ -70,5 +70,6 @@ TUebergabeOptionen TUebergabeOptionen::aus(const TSitzung& s) {
 TAnalyseOptionen TAnalyseOptionen::aus(const TSitzung& s) { return {s.schalter(31)}; }
 
 TProxyEinstellungen TProxyEinstellungen::aus(const TSitzung& s) {
-    return {s.text(QStringLiteral("ProxyHostEdit")), s.text(QStringLiteral("ProxyPortEdit"))};
+    return {s.text(QStringLiteral("ProxyHostEdit")), s.text(QStringLiteral("ProxyPortEdit")),
+            s.text(QStringLiteral("AktualisierungsServerEdit"))};
 }

@@ -105,6 +105,7 @@ struct TAnalyseOptionen {
 struct TProxyEinstellungen {
     QString host;                   // ProxyHostEdit
     QString port = QStringLiteral("80");  // ProxyPortEdit
+    QString aktualisierungsServer;  // AktualisierungsServerEdit; empty: none entered
 
     static TProxyEinstellungen aus(const TSitzung& sitzung);
 };

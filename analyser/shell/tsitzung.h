@@ -71,6 +71,8 @@ public:
     TZiehungsArchiv archiv() const { return TZiehungsArchiv(historiendatei()); }
     QString sounddatei() const { return programmverzeichnis + soundname; }
 
+    // While the history update runs, other commands leave the history alone.
+    bool aktualisierungLaeuft = false;
     // False until the settings are loaded at start, then true.
     bool PruefungAktiv = false;
     // The state of the analyser's one random generator (32-bit LCG).

@@ -41,7 +41,7 @@ DatenbankSeite::DatenbankSeite(QWidget* parent) : QWidget(parent) {
     m_ende->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
     m_ende->setMinimumDate(TSitzung::ErstesEnddatum());
     m_ende->setDate(QDate::currentDate());
-    zg->addWidget(aus(button(ziehung, QStringLiteral("DatenbankAktualisierenButton"),
+    zg->addWidget(m_knoepfe.aktualisieren = aus(button(ziehung, QStringLiteral("DatenbankAktualisierenButton"),
                              QStringLiteral("&Datenbank aktualisieren"))),
                   0, 0);
     zg->addWidget(m_ende, 0, 1);
@@ -55,6 +55,12 @@ DatenbankSeite::DatenbankSeite(QWidget* parent) : QWidget(parent) {
     zg->addWidget(m_knoepfe.loeschen = aus(button(ziehung, QStringLiteral("ZiehungLoeschenButton"), QStringLiteral("Löschen"),
                              QStringLiteral("Löschen der aktuell angezeigten Ziehung"))),
                   2, 1);
+    zg->addWidget(m_knoepfe.importieren = aus(button(ziehung, QStringLiteral("ImportierenButton"), QStringLiteral("Importieren"),
+                             QStringLiteral("Ziehungen aus einer Textdatei (CSV) in die Datenbank übernehmen"))),
+                  3, 0);
+    zg->addWidget(m_knoepfe.exportieren = aus(button(ziehung, QStringLiteral("ExportierenButton"), QStringLiteral("Exportieren"),
+                             QStringLiteral("Ziehungen der Datenbank in eine Textdatei (CSV) schreiben"))),
+                  3, 1);
     v->addWidget(ziehung);
 
     auto* statistik = new QGroupBox(QStringLiteral("Statistik"), this);

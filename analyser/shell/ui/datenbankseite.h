@@ -16,9 +16,12 @@ public:
     QLabel* ziehungstext() const { return m_text; }
 
     struct Knoepfe {
+        QAbstractButton* aktualisieren = nullptr;
         QAbstractButton* bewertung = nullptr;
         QAbstractButton* eingeben = nullptr;
         QAbstractButton* loeschen = nullptr;
+        QAbstractButton* importieren = nullptr;
+        QAbstractButton* exportieren = nullptr;
         QAbstractButton* paareSuchen = nullptr;
         QAbstractButton* dreierSuchen = nullptr;
         QAbstractButton* viererSuchen = nullptr;

@@ -28,6 +28,16 @@ InternetSeite::InternetSeite(QWidget* parent) : QWidget(parent) {
     form->addRow(label(proxy, QStringLiteral("ProxyPortLabel"), QStringLiteral("Proxy-Port")), m_port);
     v->addWidget(proxy);
 
+    auto* server = new QGroupBox(QStringLiteral("Aktualisierung"), this);
+    benennen(server, QStringLiteral("AktualisierungGroupBox"), QStringLiteral("Aktualisierung"), QString());
+    auto* sf = new QFormLayout(server);
+    m_server = edit(server, QStringLiteral("AktualisierungsServerEdit"));
+    m_server->setAccessibleName(QStringLiteral("Aktualisierungsserver"));
+    m_server->setPlaceholderText(QStringLiteral("http://127.0.0.1:8080"));
+    sf->addRow(label(server, QStringLiteral("AktualisierungsServerLabel"), QStringLiteral("Aktualisierungsserver")),
+               m_server);
+    v->addWidget(server);
+
     auto* links = new QGroupBox(QStringLiteral("Links"), this);
     benennen(links, QStringLiteral("LinksGroupBox"), QStringLiteral("Links"), QString());
     auto* lv = new QVBoxLayout(links);

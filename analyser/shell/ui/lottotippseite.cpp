@@ -72,7 +72,7 @@ QWidget* LottotippSeite::baueZiehungsleiste() {
 
     auto* update = Formbau::speedButton(leiste, QStringLiteral("UpdateButton"), QStringLiteral("⟳"),
                                         QStringLiteral("Datenbank aktualisieren"));
-    update->setEnabled(false);  // the history update has no command yet
+    update->setEnabled(false);  // until the history update is wired
     auto* stopp = Formbau::speedButton(leiste, QStringLiteral("StoppButton"), QStringLiteral("■"),
                                        QStringLiteral("Stoppt das Einlesen"));
     stopp->hide();
@@ -90,6 +90,8 @@ QWidget* LottotippSeite::baueZiehungsleiste() {
     qs->setMinimumWidth(60);
     auto* los = Formbau::label(leiste, QStringLiteral("LosnummerLabel"), QStringLiteral("Losnr."));
     los->hide();
+    m_knoepfe.aktualisieren = update;
+    m_knoepfe.stopp = stopp;
     m_knoepfe.vorige = vorige;
     m_knoepfe.naechste = naechste;
     m_ziehungsleiste = text;

@@ -38,6 +38,8 @@ public:
     const QList<QWidget*>& banner() const { return m_banner; }
 
     struct Knoepfe {
+        QAbstractButton* aktualisieren = nullptr;
+        QAbstractButton* stopp = nullptr;
         QAbstractButton* vorige = nullptr;
         QAbstractButton* naechste = nullptr;
         QAbstractButton* loeschen = nullptr;

@@ -103,7 +103,7 @@ QString TForm1::titel() {
 }
 
 void TForm1::baueMenue() {
-    auto* aktualisieren = menuBar()->addAction(QStringLiteral("&Aktualisieren"));
+    auto* aktualisieren = m_aktualisierenMenu = menuBar()->addAction(QStringLiteral("&Aktualisieren"));
     aktualisieren->setObjectName(QStringLiteral("AktualisierenMenu"));
     aktualisieren->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
     aktualisieren->setEnabled(false);
@@ -111,6 +111,14 @@ void TForm1::baueMenue() {
     berechnen->setObjectName(QStringLiteral("BerechnenMenu"));
     berechnen->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
     berechnen->setEnabled(false);
+
+    auto* ziehungen = menuBar()->addMenu(QStringLiteral("&Ziehungen"));
+    ziehungen->setObjectName(QStringLiteral("ZiehungenMenu"));
+    ziehungen->menuAction()->setObjectName(QStringLiteral("ZiehungenMenuAction"));
+    m_importierenMenu = ziehungen->addAction(QStringLiteral("Ziehungen &importieren..."));
+    m_importierenMenu->setObjectName(QStringLiteral("ImportierenMenu"));
+    m_exportierenMenu = ziehungen->addAction(QStringLiteral("Ziehungen e&xportieren..."));
+    m_exportierenMenu->setObjectName(QStringLiteral("ExportierenMenu"));
 
     m_spracheMenu = menuBar()->addMenu(QStringLiteral("Sprache/Language/Langue"));
     m_spracheMenu->setObjectName(QStringLiteral("SpracheMenu"));

@@ -13,6 +13,7 @@ class DatenbankSeite;
 class DiagrammSeite;
 class InternetSeite;
 class LottotippSeite;
+class QAction;
 class QLabel;
 class QMenu;
 class QTabWidget;
@@ -47,6 +48,9 @@ public:
     DatenbankSeite* datenbankSeite() const { return m_datenbank; }
     InternetSeite* internetSeite() const { return m_internet; }
     QMenu* spracheMenu() const { return m_spracheMenu; }
+    QAction* aktualisierenMenu() const { return m_aktualisierenMenu; }
+    QAction* importierenMenu() const { return m_importierenMenu; }
+    QAction* exportierenMenu() const { return m_exportierenMenu; }
     void zeigeDiagrammSeite();
 
     void setStatusText(int panel, const QString& text);  // panel 0 or 1
@@ -115,6 +119,9 @@ private:
     DatenbankSeite* m_datenbank = nullptr;
     InternetSeite* m_internet = nullptr;
     QMenu* m_spracheMenu = nullptr;
+    QAction* m_aktualisierenMenu = nullptr;
+    QAction* m_importierenMenu = nullptr;
+    QAction* m_exportierenMenu = nullptr;
     QLabel* m_status[2] = {nullptr, nullptr};
     std::function<int()> m_komplettcheck;
     std::function<void(int)> m_spracheAnwenden;

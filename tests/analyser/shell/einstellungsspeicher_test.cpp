@@ -37,7 +37,7 @@ TEST(Einstellungstabelle, ListsEveryValueOnceInReadingOrder) {
     for (const auto& [von, bis] : {std::pair{1, 36}, {42, 55}, {57, 77}, {94, 107}}) {
         for (int nr = von; nr <= bis; ++nr) erwartet << QStringLiteral("Edit%1").arg(nr);
     }
-    erwartet << "Losnummer" << "ProxyHostEdit" << "ProxyPortEdit" << "DateTimePicker2";
+    erwartet << "Losnummer" << "ProxyHostEdit" << "ProxyPortEdit" << "DateTimePicker2" << "AktualisierungsServerEdit";
 
     QStringList tabelle;
     for (const TEinstellung& e : Einstellungstabelle::alle()) tabelle << e.name;
