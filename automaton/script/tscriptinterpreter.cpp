@@ -577,6 +577,7 @@ void TScriptInterpreter::eingabe(const QString& zeile) {
         if (!ausZeichen) throw TickFehler(QStringLiteral("keine Taste: ") + taste);
         virtualKey = *ausZeichen;
     }
+    m_ansicht.editor.keepKeysOffEditor();
     m_eingabe.key(virtualKey, nachricht != 256);
     entferneKopf();
 }

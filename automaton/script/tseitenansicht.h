@@ -31,6 +31,9 @@ public:
     virtual void cutSelection() = 0;
     // Width and height of the browser view in pixels.
     virtual QSize viewSize() = 0;
+    // Gives the keyboard focus to the page view, as a user's click into it
+    // would, so that keys sent next reach the page's focused element.
+    virtual void focusView() {}
 };
 
 // No page at all: what remote mode offers while no external browser is there.

@@ -443,6 +443,7 @@ std::unique_ptr<TDokument> TMainForm::document() {
 void TMainForm::pasteClipboard() { m_seite->triggerAction(QWebEnginePage::Paste); }
 void TMainForm::cutSelection() { m_seite->triggerAction(QWebEnginePage::Cut); }
 QSize TMainForm::viewSize() { return m_browser->size(); }
+void TMainForm::focusView() { m_browser->setFocus(Qt::OtherFocusReason); }
 
 // --- TFernmodus: remote mode drives an external browser; this window does not offer it yet.
 
@@ -462,6 +463,9 @@ bool TMainForm::isDataViewVisible() { return !m_datenansicht->isHidden(); }
 void TMainForm::setDataViewVisible(bool visible) {
     m_datenansicht->setVisible(visible);
     if (visible) m_datenansicht->raise();
+}
+void TMainForm::keepKeysOffEditor() {
+    if (m_editor->hasFocus()) focusView();
 }
 // --- TStatusAnsicht ----------------------------------------------------------------
 

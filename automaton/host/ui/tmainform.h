@@ -92,6 +92,7 @@ public:
     void pasteClipboard() override;
     void cutSelection() override;
     QSize viewSize() override;
+    void focusView() override;
     // TFernmodus
     bool startRemoteMode() override;
     void endRemoteMode() override;
@@ -105,6 +106,7 @@ public:
     void setDataViewText(const QString& text) override;
     bool isDataViewVisible() override;
     void setDataViewVisible(bool visible) override;
+    void keepKeysOffEditor() override;
     // TStatusAnsicht
     int scriptPanelWidth() override;
     void setScriptPanelWidth(int pixels) override;

@@ -1,0 +1,174 @@
+// Scripts on the real window and the real browser engine, driven through
+// real X input (XTest) as a user's recorded script would be: key lines after
+// a focus command, a click right after a page load, and READYON holding the
+// run while a slow page loads, whoever started the load.
+#include "automaton/host/tpagorexkern.h"
+#include "automaton/host/ui/seitenbruecke.h"
+#include "automaton/host/ui/tbrowserseite.h"
+#include "automaton/input/x11eingabe.h"
+#include "automaton/script/tscriptinterpreter.h"
+#include "common/textfile.h"
+#include "tests/automaton/host/hostfixture.h"
+
+#include <QFileInfo>
+#include <QElapsedTimer>
+#include <QApplication>
+#include <QGuiApplication>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QWebEngineView>
+
+inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+
+namespace {
+
+const char* const kFeldSeite = R"(<!DOCTYPE html>
+<html><body style="margin:0">
+<form name="f" action="ziel.html"><input name="feld" id="feld" value=""></form>
+</body></html>)";
+
+// Counts the mouse-downs it receives, wherever they land.
+const char* const kKlickSeite = R"(<!DOCTYPE html>
+<html><body style="margin:0">
+<div style="width:100%;height:2000px;background:#cde">Klickfläche</div>
+<script>for (let i = 0; i < 60000; ++i) { const d = document.createElement('span'); d.textContent = 'Wort ' + i + ' '; document.body.appendChild(d); }</script>
+<script>window.gedrueckt = 0; document.addEventListener('mousedown', () => { window.gedrueckt++; });</script>
+</body></html>)";
+
+// Three ways away to a page the server holds back for a while.
+const char* const kAbsprungSeite = R"(<!DOCTYPE html>
+<html><body style="margin:0">
+<a id="los" href="langsam.html?verzoegerung=2000"
+   style="display:block;position:absolute;left:0;top:0;width:400px;height:200px;background:#fc9">Los</a>
+<form name="abschicken" action="langsam.html"><input type="hidden" name="verzoegerung" value="2000"></form>
+</body></html>)";
+
+class SeitenlaufTest : public HostTest {
+protected:
+    void SetUp() override {
+        if (QGuiApplication::platformName() != QLatin1String("xcb")) GTEST_SKIP() << "needs an X11 display";
+        x11 = X11Eingabe::open();
+        if (!x11) GTEST_SKIP() << "the display has no XTest";
+        server.page(QStringLiteral("start.html"), QStringLiteral("<html><body><p>Start</p></body></html>"));
+        server.page(QStringLiteral("feld.html"), QString::fromUtf8(kFeldSeite));
+        server.page(QStringLiteral("klick.html"), QString::fromUtf8(kKlickSeite));
+        server.page(QStringLiteral("absprung.html"), QString::fromUtf8(kAbsprungSeite));
+        server.page(QStringLiteral("langsam.html"), QStringLiteral("<html><body><p>Langsam</p></body></html>"));
+        start({}, x11.get());
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    }
+
+    QString js(const QString& code) {
+        return SeitenBruecke::ausfuehren(form->seite(), code).value_or(QVariant()).toString();
+    }
+    // A click line at a point of the browser view.
+    QString klickzeile(QPoint imBrowser) const {
+        const QPoint p = form->browser()->mapToGlobal(imBrowser);
+        return QStringLiteral("0;%1;%2").arg(p.x()).arg(p.y());
+    }
+    // Runs the lines as the user would: from the editor, with F4 pressed in it.
+    void testMitF4(const QStringList& zeilen) {
+        form->skriptschlange().setLines(zeilen);
+        form->skriptEditor()->setFocus();
+        QTest::keyClick(form->skriptEditor(), Qt::Key_F4);
+        ASSERT_TRUE(form->interpreter().laeuft());
+    }
+    QStringList datei(const QString& pfad) {
+        const auto zeilen = TextFile::readLines(pfad);
+        return zeilen ? zeilen.value : QStringList({QStringLiteral("(keine Datei)")});
+    }
+
+    std::unique_ptr<X11Eingabe> x11;
+};
+
+// --- keys after a focus command -----------------------------------------------------
+
+struct FokusFall {
+    const char* name;
+    bool index;  // INDEX addressing instead of FORM
+};
+
+class FokusTest : public SeitenlaufTest, public ::testing::WithParamInterface<FokusFall> {};
+
+TEST_P(FokusTest, KeyLinesAfterSetfocusFillTheFieldAndLeaveTheQueueAlone) {
+    laden(server.url(QStringLiteral("feld.html")));
+    QString adresse = QStringLiteral("FORM:f,feld,SETFOCUS");
+    if (GetParam().index) {
+        int nummer = -1;
+        for (const TElementInfo& e : form->document()->elements()) {
+            if (e.name == QLatin1String("feld")) nummer = e.index;
+        }
+        ASSERT_GE(nummer, 0);
+        adresse = QStringLiteral("INDEX:INDEX,%1,SETFOCUS").arg(nummer);
+    }
+    const QString daten = env.path(QStringLiteral("fertig.txt"));
+    const QStringList zeilen{adresse,
+                             QStringLiteral("EINGABE:256,88,0"),
+                             QStringLiteral("EINGABE:257,88,0"),
+                             QStringLiteral("EINGABE:256,89,0"),
+                             QStringLiteral("EINGABE:257,89,0"),
+                             QStringLiteral("SAVEDATENZEILE:") + daten + QStringLiteral(";fertig")};
+    testMitF4(zeilen);
+    ASSERT_TRUE(warteAufLaufende(20000)) << form->skriptschlange().lines().join('|').toStdString();
+    EXPECT_EQ(datei(daten), QStringList({"fertig"}));
+    EXPECT_TRUE(warteBis([this] { return js(QStringLiteral("document.getElementById('feld').value")) == "xy"; },
+                         5000))
+        << js(QStringLiteral("document.getElementById('feld').value")).toStdString();
+    EXPECT_TRUE(form->skriptschlange().isEmpty()) << form->skriptschlange().lines().join('|').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Adressierung, FokusTest,
+                         ::testing::Values(FokusFall{"Form", false}, FokusFall{"Index", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// --- a click right after a load -------------------------------------------------------
+
+class KlickTest : public SeitenlaufTest, public ::testing::WithParamInterface<int> {};
+TEST_P(KlickTest, ClickLineRightAfterANavigationReachesTheNewPage) {
+    const int fall = GetParam();
+    QElapsedTimer uhrzeit; uhrzeit.start();
+    struct Spion : QObject { QElapsedTimer* u; bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Paint || e->type() == QEvent::Show || e->type() == QEvent::MouseButtonPress || e->type() == QEvent::ChildAdded|| e->type() == QEvent::UpdateRequest)
+            fprintf(stderr, "%lld %s %p %d\n", (long long)u->elapsed(), o->metaObject()->className(), (void*)o, int(e->type()));
+        return false; } } spion;
+    spion.u = &uhrzeit;
+    qApp->installEventFilter(&spion);
+    QObject::connect(form->seite(), &QWebEnginePage::loadFinished, form.get(), [&](bool ok){ fprintf(stderr, "%lld loadFinished %d\n", (long long)uhrzeit.elapsed(), ok);});
+    QObject::connect(form->seite(), &QWebEnginePage::loadStarted, form.get(), [&](){ fprintf(stderr, "%lld loadStarted\n", (long long)uhrzeit.elapsed());});
+    if (fall & 1) laden(server.url(QStringLiteral("start.html")));
+    testMitF4({QStringLiteral("READYON"), fall & 2 ? QStringLiteral("TIMERTEMPO:5") : QStringLiteral("//"), fall & 4 ? server.url(QStringLiteral("klick.html")).replace("127.0.0.1", "localhost") : server.url(QStringLiteral("klick.html")), klickzeile(QPoint(200, 150))});
+    ASSERT_TRUE(warteAufLaufende(20000));
+    EXPECT_TRUE(warteBis([this] { return js(QStringLiteral("String(window.gedrueckt)")) == "1"; }, 5000))
+        << "mouse-downs on the page: " << js(QStringLiteral("String(window.gedrueckt)")).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(K, KlickTest, ::testing::Values(0,1,2,3,4,5,6,7));
+// --- READYON and loads the script did not start by a navigation line -------------------
+
+class AbsprungTest : public SeitenlaufTest, public ::testing::WithParamInterface<const char*> {
+protected:
+    QString absprungZeile() {
+        const std::string art = GetParam();
+        if (art == "Link") return klickzeile(QPoint(100, 50));
+        if (art == "Submit") return QStringLiteral("FORM:abschicken,SUBMIT,SUBMIT");
+        return QStringLiteral("EXECFUNC:location.href='langsam.html?verzoegerung=2000',javascript");
+    }
+};
+
+TEST_P(AbsprungTest, ReadyonHoldsTheNextLineUntilTheSlowPageHasLoaded) {
+    laden(server.url(QStringLiteral("absprung.html")));
+    const QString daten = env.path(QStringLiteral("suche.txt"));
+    testMitF4({QStringLiteral("READYON"), absprungZeile(), QStringLiteral("SUCHE:Langsam"),
+               QStringLiteral("SAVEDATENZEILE:") + daten + QStringLiteral(";gefunden"),
+               QStringLiteral("SAVEDATENZEILE:") + daten + QStringLiteral(";fehlt")});
+    ASSERT_TRUE(warteAufLaufende(30000));
+    EXPECT_EQ(datei(daten), QStringList({"gefunden"}));
+    EXPECT_EQ(seitenUrl(), server.url(QStringLiteral("langsam.html?verzoegerung=2000")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Ausloeser, AbsprungTest, ::testing::Values("Link", "Submit", "Seite"),
+                         [](const auto& info) { return std::string(info.param); });
+
+}  // namespace
