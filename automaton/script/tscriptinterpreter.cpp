@@ -162,6 +162,7 @@ void TScriptInterpreter::testKnopf() {
 }
 
 void TScriptInterpreter::fortsetzen() {
+    m_angehaltenImTick = false;
     if (!m_laeuft) {
         m_timer.stop();
     } else if (!m_timer.isActive()) {
@@ -169,7 +170,12 @@ void TScriptInterpreter::fortsetzen() {
     }
 }
 
-void TScriptInterpreter::anhalten() { m_timer.stop(); }
+void TScriptInterpreter::anhalten() {
+    m_timer.stop();
+    // A page that starts loading while a line waits for it (a submit, a
+    // page script) holds the run past the end of this tick.
+    if (m_zustand.Beschaeftigt) m_angehaltenImTick = true;
+}
 
 void TScriptInterpreter::elementAnMausAnfordern() {
     m_elementAnfrage = true;
@@ -182,6 +188,7 @@ void TScriptInterpreter::Tick() {
     if (m_zustand.Beschaeftigt) return;
     m_zustand.Beschaeftigt = true;
     m_laufNummerDesTicks = m_laufNummer;
+    m_angehaltenImTick = false;
     m_timer.stop();
     setzeIntervall(m_zustand.Tempo);
 
@@ -199,7 +206,8 @@ void TScriptInterpreter::Tick() {
     }
 
     m_zustand.Beschaeftigt = false;
-    if (weiter && m_laeuft) m_timer.start();
+    if (weiter && m_laeuft && !m_angehaltenImTick) m_timer.start();
+    m_angehaltenImTick = false;
 }
 
 bool TScriptInterpreter::tickSchritte() {
@@ -579,6 +587,7 @@ void TScriptInterpreter::eingabe(const QString& zeile) {
     }
     m_ansicht.editor.keepKeysOffEditor();
     m_eingabe.key(virtualKey, nachricht != 256);
+    if (m_zustand.Bereit) m_ansicht.seite.settleInput();
     entferneKopf();
 }
 
@@ -637,6 +646,9 @@ void TScriptInterpreter::klickzeile(const QString& zeile) {
         QCoreApplication::processEvents();
         m_eingabe.mouseButton(rechts, false);
         QCoreApplication::processEvents();
+        // A click on a link starts a load that the page announces only once
+        // it has handled the click; the next line must not run before.
+        if (m_zustand.Bereit) m_ansicht.seite.settleInput();
     }
     entferneKopf();
 }

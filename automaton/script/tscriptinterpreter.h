@@ -165,6 +165,7 @@ private:
     int m_laufNummer = 0;          // counts starts and stops
     int m_laufNummerDesTicks = 0;  // m_laufNummer when the current tick began
     bool m_elementAnfrage = false;
+    bool m_angehaltenImTick = false;  // anhalten() came while the tick ran
     QString m_testOrdner;
     QString m_letzteSkriptdatei;
     QString m_letzterFehler;

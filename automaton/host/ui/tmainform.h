@@ -93,6 +93,7 @@ public:
     void cutSelection() override;
     QSize viewSize() override;
     void focusView() override;
+    void settleInput() override;
     // TFernmodus
     bool startRemoteMode() override;
     void endRemoteMode() override;

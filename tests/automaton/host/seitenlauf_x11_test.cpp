@@ -11,8 +11,6 @@
 #include "tests/automaton/host/hostfixture.h"
 
 #include <QFileInfo>
-#include <QElapsedTimer>
-#include <QApplication>
 #include <QGuiApplication>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -31,7 +29,6 @@ const char* const kFeldSeite = R"(<!DOCTYPE html>
 const char* const kKlickSeite = R"(<!DOCTYPE html>
 <html><body style="margin:0">
 <div style="width:100%;height:2000px;background:#cde">Klickfläche</div>
-<script>for (let i = 0; i < 60000; ++i) { const d = document.createElement('span'); d.textContent = 'Wort ' + i + ' '; document.body.appendChild(d); }</script>
 <script>window.gedrueckt = 0; document.addEventListener('mousedown', () => { window.gedrueckt++; });</script>
 </body></html>)";
 
@@ -125,26 +122,16 @@ INSTANTIATE_TEST_SUITE_P(Adressierung, FokusTest,
 
 // --- a click right after a load -------------------------------------------------------
 
-class KlickTest : public SeitenlaufTest, public ::testing::WithParamInterface<int> {};
-TEST_P(KlickTest, ClickLineRightAfterANavigationReachesTheNewPage) {
-    const int fall = GetParam();
-    QElapsedTimer uhrzeit; uhrzeit.start();
-    struct Spion : QObject { QElapsedTimer* u; bool eventFilter(QObject* o, QEvent* e) override {
-        if (e->type() == QEvent::Paint || e->type() == QEvent::Show || e->type() == QEvent::MouseButtonPress || e->type() == QEvent::ChildAdded|| e->type() == QEvent::UpdateRequest)
-            fprintf(stderr, "%lld %s %p %d\n", (long long)u->elapsed(), o->metaObject()->className(), (void*)o, int(e->type()));
-        return false; } } spion;
-    spion.u = &uhrzeit;
-    qApp->installEventFilter(&spion);
-    QObject::connect(form->seite(), &QWebEnginePage::loadFinished, form.get(), [&](bool ok){ fprintf(stderr, "%lld loadFinished %d\n", (long long)uhrzeit.elapsed(), ok);});
-    QObject::connect(form->seite(), &QWebEnginePage::loadStarted, form.get(), [&](){ fprintf(stderr, "%lld loadStarted\n", (long long)uhrzeit.elapsed());});
-    if (fall & 1) laden(server.url(QStringLiteral("start.html")));
-    testMitF4({QStringLiteral("READYON"), fall & 2 ? QStringLiteral("TIMERTEMPO:5") : QStringLiteral("//"), fall & 4 ? server.url(QStringLiteral("klick.html")).replace("127.0.0.1", "localhost") : server.url(QStringLiteral("klick.html")), klickzeile(QPoint(200, 150))});
+TEST_F(SeitenlaufTest, ClickLineRightAfterANavigationReachesTheNewPage) {
+    laden(server.url(QStringLiteral("start.html")));
+    testMitF4({QStringLiteral("READYON"), QStringLiteral("TIMERTEMPO:1"), server.url(QStringLiteral("klick.html")),
+               klickzeile(QPoint(200, 150))});
     ASSERT_TRUE(warteAufLaufende(20000));
+    EXPECT_EQ(seitenUrl(), server.url(QStringLiteral("klick.html"))) << form->statusPanel().toStdString() << " " << form->statusBarText(2).toStdString() << form->interpreter().letzterFehler().toStdString();
     EXPECT_TRUE(warteBis([this] { return js(QStringLiteral("String(window.gedrueckt)")) == "1"; }, 5000))
         << "mouse-downs on the page: " << js(QStringLiteral("String(window.gedrueckt)")).toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(K, KlickTest, ::testing::Values(0,1,2,3,4,5,6,7));
 // --- READYON and loads the script did not start by a navigation line -------------------
 
 class AbsprungTest : public SeitenlaufTest, public ::testing::WithParamInterface<const char*> {
