@@ -106,6 +106,7 @@ bool TScriptInterpreter::starteDatei(const QString& pfad, StartArt art) {
         m_zustand.Referenzpunkt = m_eingabe.cursorPosition();
     }
     m_letzteSkriptdatei = pfad;
+    timerfehlerLoeschen();
     ++m_laufNummer;
     m_laeuft = true;
     m_ansicht.status.setExecuteEnabled(false);
@@ -134,6 +135,7 @@ bool TScriptInterpreter::starteTest() {
     m_ansicht.status.setStatusPanel(QStringLiteral("Test gestartet"));
     m_zustand.LetzteAktion = m_clock.now();
     m_zustand.Referenzpunkt.setX(TScriptZustand::kReferenzNeu);
+    timerfehlerLoeschen();
     ++m_laufNummer;
     m_laeuft = true;
     m_ansicht.status.setExecuteEnabled(false);
@@ -144,6 +146,7 @@ bool TScriptInterpreter::starteTest() {
 
 void TScriptInterpreter::stoppe() {
     m_timer.stop();
+    timerfehlerLoeschen();
     ++m_laufNummer;
     m_laeuft = false;
     m_ansicht.status.setTestButtonCaption(QStringLiteral("TEST"));
@@ -154,6 +157,13 @@ void TScriptInterpreter::stoppe() {
         if (zeilen) schlange().setLines(zeilen.value);
         else DialogService::current().showMessage(zeilen.error);
     }
+}
+
+void TScriptInterpreter::timerfehlerLoeschen() {
+    // The error belongs to the run it happened in.
+    if (!m_timerfehlerGezeigt) return;
+    m_timerfehlerGezeigt = false;
+    m_ansicht.status.setStatusBarError(QString());
 }
 
 void TScriptInterpreter::testKnopf() {
@@ -198,10 +208,12 @@ void TScriptInterpreter::Tick() {
     } catch (const std::exception& e) {
         m_letzterFehler = QString::fromStdString(e.what());
         m_ansicht.status.setStatusBarError(kFehlerInTimerfunktion);
+        m_timerfehlerGezeigt = true;
         weiter = true;
     } catch (...) {
         m_letzterFehler = QStringLiteral("unbekannter Fehler");
         m_ansicht.status.setStatusBarError(kFehlerInTimerfunktion);
+        m_timerfehlerGezeigt = true;
         weiter = true;
     }
 

@@ -182,7 +182,7 @@ QWidget* TMainForm::baueSkriptPanel() {
     laden->setAccessibleName(QStringLiteral("Laden"));
     m_testKnopf = new QPushButton(QStringLiteral("TEST"), m_skriptPanel);
     m_testKnopf->setObjectName(QStringLiteral("TestButton"));
-    m_testKnopf->setAccessibleName(QStringLiteral("TEST"));
+    // No fixed accessible name: a screen reader reads the caption, TEST or STOPP.
     m_testKnopf->setToolTip(QStringLiteral("mit F4 dann startet oder gestoppt werden "));
     auto* speichern = new QPushButton(QStringLiteral("Speichern"), m_skriptPanel);
     speichern->setObjectName(QStringLiteral("SpeichernButton"));

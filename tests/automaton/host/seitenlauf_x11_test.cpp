@@ -5,12 +5,17 @@
 #include "automaton/host/tpagorexkern.h"
 #include "automaton/host/ui/seitenbruecke.h"
 #include "automaton/host/ui/tbrowserseite.h"
+#include "automaton/host/ui/tuntereleiste.h"
 #include "automaton/input/x11eingabe.h"
 #include "automaton/script/tscriptinterpreter.h"
 #include "common/textfile.h"
 #include "tests/automaton/host/hostfixture.h"
 
+#include <QAccessible>
 #include <QFileInfo>
+#include <QLabel>
+#include <QPushButton>
+#include <QStatusBar>
 #include <QGuiApplication>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -50,6 +55,9 @@ protected:
         server.page(QStringLiteral("feld.html"), QString::fromUtf8(kFeldSeite));
         server.page(QStringLiteral("klick.html"), QString::fromUtf8(kKlickSeite));
         server.page(QStringLiteral("absprung.html"), QString::fromUtf8(kAbsprungSeite));
+        server.page(QStringLiteral("werbung.html"),
+                    QStringLiteral("<html><body style=\"margin:0\"><a href=\"banner.html\" style=\"display:block;"
+                                   "width:400px;height:200px;background:#fc9\">Werbung</a></body></html>"));
         server.page(QStringLiteral("langsam.html"), QStringLiteral("<html><body><p>Langsam</p></body></html>"));
         start({}, x11.get());
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
@@ -157,5 +165,48 @@ TEST_P(AbsprungTest, ReadyonHoldsTheNextLineUntilTheSlowPageHasLoaded) {
 
 INSTANTIATE_TEST_SUITE_P(Ausloeser, AbsprungTest, ::testing::Values("Link", "Submit", "Seite"),
                          [](const auto& info) { return std::string(info.param); });
+
+// --- what a screen reader reads ---------------------------------------------------------
+
+QString zugangsName(QWidget* w) {
+    QAccessibleInterface* schnittstelle = QAccessible::queryAccessibleInterface(w);
+    return schnittstelle ? schnittstelle->text(QAccessible::Name) : QStringLiteral("(keine Schnittstelle)");
+}
+
+TEST_F(SeitenlaufTest, StatusTextsAndTheTestButtonReadAsTheyAreShown) {
+    laden(server.url(QStringLiteral("werbung.html")));
+    TUntereLeiste* leiste = form->untereLeiste();
+    QPushButton* testKnopf = form->findChild<QPushButton*>(QStringLiteral("TestButton"));
+    ASSERT_TRUE(testKnopf);
+    QLabel* fehlerPanel = form->statusBar()->findChild<QLabel*>(QStringLiteral("StatusBarPanel2"));
+    ASSERT_TRUE(fehlerPanel);
+    EXPECT_EQ(zugangsName(testKnopf), QStringLiteral("TEST"));
+
+    // A blocked link clicked through the screen; the run then waits.
+    const QString daten = env.path(QStringLiteral("daten.txt"));
+    testMitF4({QStringLiteral("POPUPON"), klickzeile(QPoint(100, 50)), QStringLiteral("INDEX:INDEX,99,CLICK"),
+               QStringLiteral("SAVEDATENZEILE:") + daten + QStringLiteral(";x"), QStringLiteral("WARTEZEIT:")});
+    ASSERT_TRUE(warteBis([&] { return fehlerPanel->text() == QLatin1String("Fehler in Timerfunktion!"); }));
+    EXPECT_EQ(zugangsName(testKnopf), QStringLiteral("STOPP"));
+    EXPECT_EQ(zugangsName(leiste->statusPanel), QStringLiteral("Fehler Script: Index => 99 => CLICK"));
+    EXPECT_EQ(zugangsName(leiste->statusLabel), QStringLiteral("Daten gespeichert :") + daten);
+    EXPECT_EQ(zugangsName(fehlerPanel), QStringLiteral("Fehler in Timerfunktion!"));
+    EXPECT_EQ(server.requestCount(QStringLiteral("/banner.html")), 0) << "the blocked address reached the server";
+
+    // STOPP: the error of the stopped run goes with it.
+    QTest::keyClick(form->skriptEditor(), Qt::Key_F4);
+    EXPECT_FALSE(form->interpreter().laeuft());
+    EXPECT_EQ(zugangsName(testKnopf), QStringLiteral("TEST"));
+    EXPECT_TRUE(fehlerPanel->text().isEmpty()) << fehlerPanel->text().toStdString();
+
+    // The blocked click's text, and the user's mouse ending a run.
+    testMitF4({klickzeile(QPoint(100, 50)), QStringLiteral("MAUSABBRUCH"), QStringLiteral("WARTEZEIT:100000")});
+    ASSERT_TRUE(warteBis([&] { return zugangsName(leiste->statusPanel) == QLatin1String("URL geblockt"); }));
+    ASSERT_TRUE(warteBis([&] { return form->skriptschlange().line(0).startsWith(QLatin1String("WARTEZEIT")); }));
+    x11->moveCursor(form->browser()->mapToGlobal(QPoint(300, 300)));
+    ASSERT_TRUE(warteAufLaufende());
+    EXPECT_EQ(zugangsName(leiste->statusPanel), QStringLiteral("Abbruch durch Benutzer"));
+    EXPECT_EQ(zugangsName(testKnopf), QStringLiteral("TEST"));
+}
 
 }  // namespace
