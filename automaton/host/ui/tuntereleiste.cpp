@@ -157,9 +157,10 @@ void TUntereLeiste::anordnen() {
     statusPanel->setGeometry(statusLinks, kZeile2, statusBreite, kZeilenHoehe);
     const int fortschrittLinks = statusLinks + statusBreite + 10;
     const int fortschrittBreite = qMax(0, breite - fortschrittLinks - 10);
-    // The label as high as its font, the bar in what is left below it.
+    // The label as high as its font (and the underscores some fonts draw
+    // below their descent), the bar in what is left below it.
     const int labelOben = kZeile1 + kZeilenHoehe;
-    const int labelHoehe = statusLabel->fontMetrics().height();
+    const int labelHoehe = statusLabel->fontMetrics().height() + 2;
     statusLabel->setGeometry(fortschrittLinks, labelOben, fortschrittBreite, labelHoehe);
     const int fortschrittOben = labelOben + labelHoehe + 1;
     fortschritt->setGeometry(fortschrittLinks, fortschrittOben, fortschrittBreite,
