@@ -44,7 +44,20 @@ bool TBrowserEreignisse::neuesFenster() {
     return true;
 }
 
-void TBrowserEreignisse::navigationFertig() { m_interpreter.fortsetzen(); }
+void TBrowserEreignisse::ladenBegonnen() {
+    m_seiteLaedt = true;
+    if (m_zustand.Bereit) m_interpreter.anhalten();
+}
+
+void TBrowserEreignisse::seiteBereit() {
+    m_seiteLaedt = false;
+    m_interpreter.fortsetzen();
+}
+
+void TBrowserEreignisse::navigationFertig() {
+    // A click sent before the new page shows would be lost.
+    if (!m_seiteLaedt) m_interpreter.fortsetzen();
+}
 
 void TBrowserEreignisse::dokumentFertig() {
     if (m_zustand.Entwurf) {
@@ -52,15 +65,18 @@ void TBrowserEreignisse::dokumentFertig() {
         if (elementlistenNeu) elementlistenNeu();
         if (auto dokument = m_seite.document()) m_zustand.Domain = dokument->domain();
     }
-    m_interpreter.fortsetzen();
+    if (!m_seiteLaedt) m_interpreter.fortsetzen();
     QCoreApplication::processEvents();
 }
 
 void TBrowserEreignisse::downloadFertig(bool bereitZustandFertig) {
-    if (bereitZustandFertig) m_interpreter.fortsetzen();
+    if (bereitZustandFertig && !m_seiteLaedt) m_interpreter.fortsetzen();
 }
 
-void TBrowserEreignisse::navigationsFehler() { m_interpreter.fortsetzen(); }
+void TBrowserEreignisse::navigationsFehler() {
+    m_seiteLaedt = false;
+    m_interpreter.fortsetzen();
+}
 
 void TBrowserEreignisse::fortschritt(int position, int maximum) {
     if (m_zustand.Bereit) {
@@ -73,4 +89,7 @@ void TBrowserEreignisse::fortschritt(int position, int maximum) {
     }
 }
 
-void TBrowserEreignisse::skriptFehler() { m_interpreter.fortsetzen(); }
+void TBrowserEreignisse::skriptFehler() {
+    // An error of the page's scripts while it loads does not cut the wait short.
+    if (!m_seiteLaedt) m_interpreter.fortsetzen();
+}

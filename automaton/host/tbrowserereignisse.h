@@ -36,6 +36,15 @@ public:
     bool vorNavigation(const QString& adresse);
     // A page wants a new window; false blocks it.
     bool neuesFenster();
+    // The main frame starts loading a page, whoever started the load (a
+    // navigation line, a click, a submit, the page's own script). With
+    // Bereit on the run waits from here until seiteBereit() or
+    // navigationsFehler(); the events in between do not resume it.
+    void ladenBegonnen();
+    // The loaded page has shown its first frame and takes input.
+    void seiteBereit();
+    // A page load is under way or its page cannot take input yet.
+    bool seiteLaedt() const { return m_seiteLaedt; }
     void navigationFertig();
     void dokumentFertig();
     // The page has stopped loading everything (ready state "complete").
@@ -50,4 +59,5 @@ private:
     TStatusAnsicht& m_status;
     TSeitenAnsicht& m_seite;
     QString m_sperrEintrag;
+    bool m_seiteLaedt = false;
 };

@@ -16,4 +16,7 @@ public:
     virtual void setDataViewText(const QString& text) = 0;
     virtual bool isDataViewVisible() = 0;
     virtual void setDataViewVisible(bool visible) = 0;
+    // The editor is the queue of the run: a key that a script sends must
+    // never land in it. If it has the keyboard focus, the page takes it.
+    virtual void keepKeysOffEditor() {}
 };

@@ -152,7 +152,12 @@ bool TElementAdressierung::aktion(TDokument& dokument, const TElementInfo& eleme
         // Ticks a check box or radio button, as a user would.
         return dokument.setChecked(i, true) && dokument.fireChange(i);
     }
-    if (wort == QLatin1String("SETFOCUS")) return dokument.setFocus(i);
+    if (wort == QLatin1String("SETFOCUS")) {
+        // The element's focus is worth nothing while the keyboard focus is
+        // elsewhere in the window (the editor, after F4).
+        m_seite.focusView();
+        return dokument.setFocus(i);
+    }
     if (wert.toUpper() == QLatin1String("CLICK")) return dokument.click(i);
     if (element.type == QLatin1String("file")) {
         dateiFeld(dokument, element, wert, indexAdressierung);

@@ -106,6 +106,7 @@ bool TScriptInterpreter::starteDatei(const QString& pfad, StartArt art) {
         m_zustand.Referenzpunkt = m_eingabe.cursorPosition();
     }
     m_letzteSkriptdatei = pfad;
+    timerfehlerLoeschen();
     ++m_laufNummer;
     m_laeuft = true;
     m_ansicht.status.setExecuteEnabled(false);
@@ -134,6 +135,7 @@ bool TScriptInterpreter::starteTest() {
     m_ansicht.status.setStatusPanel(QStringLiteral("Test gestartet"));
     m_zustand.LetzteAktion = m_clock.now();
     m_zustand.Referenzpunkt.setX(TScriptZustand::kReferenzNeu);
+    timerfehlerLoeschen();
     ++m_laufNummer;
     m_laeuft = true;
     m_ansicht.status.setExecuteEnabled(false);
@@ -144,6 +146,7 @@ bool TScriptInterpreter::starteTest() {
 
 void TScriptInterpreter::stoppe() {
     m_timer.stop();
+    timerfehlerLoeschen();
     ++m_laufNummer;
     m_laeuft = false;
     m_ansicht.status.setTestButtonCaption(QStringLiteral("TEST"));
@@ -156,12 +159,20 @@ void TScriptInterpreter::stoppe() {
     }
 }
 
+void TScriptInterpreter::timerfehlerLoeschen() {
+    // The error belongs to the run it happened in.
+    if (!m_timerfehlerGezeigt) return;
+    m_timerfehlerGezeigt = false;
+    m_ansicht.status.setStatusBarError(QString());
+}
+
 void TScriptInterpreter::testKnopf() {
     if (m_laeuft) stoppe();
     else starteTest();
 }
 
 void TScriptInterpreter::fortsetzen() {
+    m_angehaltenImTick = false;
     if (!m_laeuft) {
         m_timer.stop();
     } else if (!m_timer.isActive()) {
@@ -169,7 +180,12 @@ void TScriptInterpreter::fortsetzen() {
     }
 }
 
-void TScriptInterpreter::anhalten() { m_timer.stop(); }
+void TScriptInterpreter::anhalten() {
+    m_timer.stop();
+    // A page that starts loading while a line waits for it (a submit, a
+    // page script) holds the run past the end of this tick.
+    if (m_zustand.Beschaeftigt) m_angehaltenImTick = true;
+}
 
 void TScriptInterpreter::elementAnMausAnfordern() {
     m_elementAnfrage = true;
@@ -182,6 +198,7 @@ void TScriptInterpreter::Tick() {
     if (m_zustand.Beschaeftigt) return;
     m_zustand.Beschaeftigt = true;
     m_laufNummerDesTicks = m_laufNummer;
+    m_angehaltenImTick = false;
     m_timer.stop();
     setzeIntervall(m_zustand.Tempo);
 
@@ -191,15 +208,18 @@ void TScriptInterpreter::Tick() {
     } catch (const std::exception& e) {
         m_letzterFehler = QString::fromStdString(e.what());
         m_ansicht.status.setStatusBarError(kFehlerInTimerfunktion);
+        m_timerfehlerGezeigt = true;
         weiter = true;
     } catch (...) {
         m_letzterFehler = QStringLiteral("unbekannter Fehler");
         m_ansicht.status.setStatusBarError(kFehlerInTimerfunktion);
+        m_timerfehlerGezeigt = true;
         weiter = true;
     }
 
     m_zustand.Beschaeftigt = false;
-    if (weiter && m_laeuft) m_timer.start();
+    if (weiter && m_laeuft && !m_angehaltenImTick) m_timer.start();
+    m_angehaltenImTick = false;
 }
 
 bool TScriptInterpreter::tickSchritte() {
@@ -577,7 +597,9 @@ void TScriptInterpreter::eingabe(const QString& zeile) {
         if (!ausZeichen) throw TickFehler(QStringLiteral("keine Taste: ") + taste);
         virtualKey = *ausZeichen;
     }
+    m_ansicht.editor.keepKeysOffEditor();
     m_eingabe.key(virtualKey, nachricht != 256);
+    if (m_zustand.Bereit) m_ansicht.seite.settleInput();
     entferneKopf();
 }
 
@@ -636,6 +658,9 @@ void TScriptInterpreter::klickzeile(const QString& zeile) {
         QCoreApplication::processEvents();
         m_eingabe.mouseButton(rechts, false);
         QCoreApplication::processEvents();
+        // A click on a link starts a load that the page announces only once
+        // it has handled the click; the next line must not run before.
+        if (m_zustand.Bereit) m_ansicht.seite.settleInput();
     }
     entferneKopf();
 }

@@ -127,6 +127,7 @@ private:
     void setzeSchalter(bool& schalter, bool an);
     void setzeIntervall(int intervall);
     void starteTimer(int intervall);
+    void timerfehlerLoeschen();
 
     // group A
     void wartezeit(const QString& zeile);
@@ -165,6 +166,8 @@ private:
     int m_laufNummer = 0;          // counts starts and stops
     int m_laufNummerDesTicks = 0;  // m_laufNummer when the current tick began
     bool m_elementAnfrage = false;
+    bool m_angehaltenImTick = false;  // anhalten() came while the tick ran
+    bool m_timerfehlerGezeigt = false;
     QString m_testOrdner;
     QString m_letzteSkriptdatei;
     QString m_letzterFehler;

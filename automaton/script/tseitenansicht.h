@@ -31,6 +31,12 @@ public:
     virtual void cutSelection() = 0;
     // Width and height of the browser view in pixels.
     virtual QSize viewSize() = 0;
+    // Gives the keyboard focus to the page view, as a user's click into it
+    // would, so that keys sent next reach the page's focused element.
+    virtual void focusView() {}
+    // After synthetic input: returns once the page has handled it, so that a
+    // load it starts (a link, a submit) is under way when the next line runs.
+    virtual void settleInput() {}
 };
 
 // No page at all: what remote mode offers while no external browser is there.

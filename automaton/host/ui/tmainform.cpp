@@ -141,7 +141,8 @@ TMainForm::TMainForm(TEingabe& eingabe, Clock& clock, const QStringList& argumen
     m_kern = std::make_unique<TPagorexKern>(ports, eingabe, clock, programDirectory("PAGOREX_HOME"), argumente);
     m_kern->ereignisse().fortschrittAnzeigen = [this](int maximum, int position) {
         m_leiste->fortschritt->setMaximum(maximum);
-        if (position >= 0) m_leiste->fortschritt->setValue(position);
+        // A late report of a finished load must not fill the idle bar again.
+        if (position >= 0) m_leiste->fortschritt->setValue(m_laedt ? position : 0);
     };
     m_makroFenster = new TMakroFenster(m_kern->automat(), this);
 
@@ -222,7 +223,7 @@ QWidget* TMainForm::baueSkriptPanel() {
     laden->setAccessibleName(QStringLiteral("Laden"));
     m_testKnopf = new QPushButton(QStringLiteral("TEST"), m_skriptPanel);
     m_testKnopf->setObjectName(QStringLiteral("TestButton"));
-    m_testKnopf->setAccessibleName(QStringLiteral("TEST"));
+    // No fixed accessible name: a screen reader reads the caption, TEST or STOPP.
     m_testKnopf->setToolTip(QStringLiteral("mit F4 dann startet oder gestoppt werden "));
     auto* speichern = new QPushButton(QStringLiteral("Speichern"), m_skriptPanel);
     speichern->setObjectName(QStringLiteral("SpeichernButton"));
@@ -315,7 +316,11 @@ void TMainForm::verbindeBrowser() {
         // one embedded browser.
         m_seite->load(url);
     });
-    connect(m_seite, &QWebEnginePage::loadStarted, this, [this] { m_laedt = true; });
+    connect(m_seite, &QWebEnginePage::loadStarted, this, [this] {
+        m_laedt = true;
+        m_seite->bildWartenAbbrechen();
+        m_kern->ereignisse().ladenBegonnen();
+    });
     connect(m_seite, &QWebEnginePage::loadProgress, this, [this](int fortschritt) {
         m_kern->ereignisse().fortschritt(fortschritt, 100);
         if (fortschritt == 100) {
@@ -325,13 +330,18 @@ void TMainForm::verbindeBrowser() {
     });
     connect(m_seite, &QWebEnginePage::loadFinished, this, [this](bool ok) {
         m_laedt = false;
+        // Nothing loads any more: the bar is empty.
+        m_leiste->fortschritt->setValue(0);
         if (ok) {
             m_kern->ereignisse().navigationFertig();
             m_kern->ereignisse().dokumentFertig();
+            m_seite->aufErstesBildWarten();
         } else {
             m_kern->ereignisse().navigationsFehler();
         }
     });
+    connect(m_seite, &TBrowserSeite::erstesBildGezeigt, this, [this] { m_kern->ereignisse().seiteBereit(); });
+    connect(m_seite, &TBrowserSeite::seiteGehtGleich, this, [this] { m_kern->ereignisse().ladenBegonnen(); });
     connect(m_seite, &TBrowserSeite::skriptFehler, this, [this](const QString& text, int zeile, const QString&) {
         setStatusBarError(QStringLiteral("Scriptfehler Zeile %1: %2").arg(zeile).arg(text));
         m_kern->ereignisse().skriptFehler();
@@ -588,6 +598,9 @@ void TMainForm::changeEvent(QEvent* event) {
 
 void TMainForm::navigate(const QString& address) {
     m_leiste->adresse->setEditText(address);
+    // The engine reports the new load later; until then the page shown
+    // before must not end the wait for it.
+    m_seite->bildWartenAbbrechen();
     // A typed address may leave out the scheme ("www.example.org").
     m_seite->load(QUrl::fromUserInput(address.trimmed()));
 }
@@ -602,6 +615,8 @@ std::unique_ptr<TDokument> TMainForm::document() {
 void TMainForm::pasteClipboard() { m_seite->triggerAction(QWebEnginePage::Paste); }
 void TMainForm::cutSelection() { m_seite->triggerAction(QWebEnginePage::Cut); }
 QSize TMainForm::viewSize() { return m_browser->size(); }
+void TMainForm::focusView() { m_browser->setFocus(Qt::OtherFocusReason); }
+void TMainForm::settleInput() { m_seite->eingabeAbwarten(); }
 
 // --- TFernmodus: remote mode drives an external browser; this window does not offer it yet.
 
@@ -621,6 +636,9 @@ bool TMainForm::isDataViewVisible() { return !m_datenansicht->isHidden(); }
 void TMainForm::setDataViewVisible(bool visible) {
     m_datenansicht->setVisible(visible);
     if (visible) m_datenansicht->raise();
+}
+void TMainForm::keepKeysOffEditor() {
+    if (m_editor->hasFocus()) focusView();
 }
 // --- TStatusAnsicht ----------------------------------------------------------------
 

@@ -100,6 +100,8 @@ public:
     void pasteClipboard() override;
     void cutSelection() override;
     QSize viewSize() override;
+    void focusView() override;
+    void settleInput() override;
     // TFernmodus
     bool startRemoteMode() override;
     void endRemoteMode() override;
@@ -113,6 +115,7 @@ public:
     void setDataViewText(const QString& text) override;
     bool isDataViewVisible() override;
     void setDataViewVisible(bool visible) override;
+    void keepKeysOffEditor() override;
     // TStatusAnsicht
     int scriptPanelWidth() override;
     void setScriptPanelWidth(int pixels) override;

@@ -54,13 +54,19 @@ TUntereLeiste::TUntereLeiste(QWidget* parent)
                            QStringLiteral("Linkshänder-Mouse"))),
       elementPanel(benannt(new QFrame, QStringLiteral("ElementPanel"),
                            QStringLiteral("Element an der Mouse-Position"))),
-      statusPanel(benannt(new QLabel, QStringLiteral("StatusPanel"), QStringLiteral("Status"))),
-      statusLabel(benannt(new QLabel, QStringLiteral("StatusLabel"), QStringLiteral("Statuszeile"))),
+      statusPanel(new QLabel),
+      statusLabel(new QLabel),
       fortschritt(benannt(new QProgressBar, QStringLiteral("ProgressBar1"), QStringLiteral("Fortschritt"))),
       remote(benannt(new QPushButton(QStringLiteral("REMOTE")), QStringLiteral("RemoteButton"),
                      QStringLiteral("REMOTE"))),
       klappe(benannt(new QPushButton, QStringLiteral("KlappLeiste"), QStringLiteral("Leiste ein- und ausklappen"))) {
     setObjectName(QStringLiteral("PanelUnten"));
+    // A screen reader reads what the status texts say: their accessible
+    // names are their texts; what they are for is their description.
+    statusPanel->setObjectName(QStringLiteral("StatusPanel"));
+    statusPanel->setAccessibleDescription(QStringLiteral("Status"));
+    statusLabel->setObjectName(QStringLiteral("StatusLabel"));
+    statusLabel->setAccessibleDescription(QStringLiteral("Statuszeile"));
     setFixedHeight(kHoehe);
     for (QWidget* w : {static_cast<QWidget*>(klappe), static_cast<QWidget*>(favorit),
                        static_cast<QWidget*>(adresse), static_cast<QWidget*>(go), static_cast<QWidget*>(stop),
@@ -151,6 +157,12 @@ void TUntereLeiste::anordnen() {
     statusPanel->setGeometry(statusLinks, kZeile2, statusBreite, kZeilenHoehe);
     const int fortschrittLinks = statusLinks + statusBreite + 10;
     const int fortschrittBreite = qMax(0, breite - fortschrittLinks - 10);
-    statusLabel->setGeometry(fortschrittLinks, kZeile2 - 2, fortschrittBreite, 13);
-    fortschritt->setGeometry(fortschrittLinks, kZeile2 + 12, fortschrittBreite, 10);
+    // The label as high as its font (and the underscores some fonts draw
+    // below their descent), the bar in what is left below it.
+    const int labelOben = kZeile1 + kZeilenHoehe;
+    const int labelHoehe = statusLabel->fontMetrics().height() + 2;
+    statusLabel->setGeometry(fortschrittLinks, labelOben, fortschrittBreite, labelHoehe);
+    const int fortschrittOben = labelOben + labelHoehe + 1;
+    fortschritt->setGeometry(fortschrittLinks, fortschrittOben, fortschrittBreite,
+                             qMax(6, kHoehe - 2 - fortschrittOben));
 }

@@ -200,6 +200,9 @@ TEST_P(BereitTest, LineAfterANavigationWaitsForThePageOnlyWithReadyOn) {
     const QString daten = env.path(QStringLiteral("danach.txt"));
     bool geladen = false;
     bool dateiBeimLaden = false;
+    int hoechsterFortschritt = 0;
+    QObject::connect(form->untereLeiste()->fortschritt, &QProgressBar::valueChanged, form.get(),
+                     [&](int wert) { hoechsterFortschritt = qMax(hoechsterFortschritt, wert); });
     QObject::connect(form->seite(), &QWebEnginePage::loadFinished, form.get(), [&](bool ok) {
         if (!ok || form->seite()->url() != QUrl(langsam)) return;
         geladen = true;
@@ -212,7 +215,10 @@ TEST_P(BereitTest, LineAfterANavigationWaitsForThePageOnlyWithReadyOn) {
     EXPECT_EQ(dateiBeimLaden, GetParam().zeileVorDemLaden);
     EXPECT_EQ(server.requestCount(QStringLiteral("/langsam.html?verzoegerung=2500")), 1);
     EXPECT_TRUE(warteAufLaufende());
-    EXPECT_EQ(form->untereLeiste()->fortschritt->value(), 100);
+    // With READYON the bar was full at the end of the load (without it the
+    // bar shows no position); it is empty once nothing loads.
+    EXPECT_EQ(hoechsterFortschritt, GetParam().zeileVorDemLaden ? 0 : 100);
+    EXPECT_EQ(form->untereLeiste()->fortschritt->value(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Schalter, BereitTest,

@@ -296,6 +296,42 @@ TEST_F(BrowserEreignisseTest, ResumingEvents) {
     EXPECT_FALSE(interpreter.timerAktiv()) << "download complete while still loading";
 }
 
+TEST_F(BrowserEreignisseTest, APageLoadHoldsTheRunUntilThePageTakesInput) {
+    const std::pair<const char*, std::function<void()>> zwischendurch[] = {
+        {"navigation complete", [this] { ereignisse.navigationFertig(); }},
+        {"document complete", [this] { ereignisse.dokumentFertig(); }},
+        {"download complete", [this] { ereignisse.downloadFertig(true); }},
+        {"page script error", [this] { ereignisse.skriptFehler(); }},
+    };
+    for (const auto& [name, ereignis] : zwischendurch) {
+        laufWartet();
+        interpreter.fortsetzen();
+        ereignisse.ladenBegonnen();
+        EXPECT_FALSE(interpreter.timerAktiv()) << "a load started by the page itself";
+        EXPECT_TRUE(ereignisse.seiteLaedt());
+        ereignis();
+        EXPECT_FALSE(interpreter.timerAktiv()) << name;
+        ereignisse.seiteBereit();
+        EXPECT_TRUE(interpreter.timerAktiv()) << name;
+        EXPECT_FALSE(ereignisse.seiteLaedt());
+        interpreter.stoppe();
+    }
+    // A failed load ends the wait as well.
+    laufWartet();
+    ereignisse.ladenBegonnen();
+    ereignisse.navigationsFehler();
+    EXPECT_TRUE(interpreter.timerAktiv());
+    EXPECT_FALSE(ereignisse.seiteLaedt());
+}
+
+TEST_F(BrowserEreignisseTest, WithBereitOffALoadDoesNotHoldTheRun) {
+    zustand.Bereit = false;
+    laufWartet();
+    interpreter.fortsetzen();
+    ereignisse.ladenBegonnen();
+    EXPECT_TRUE(interpreter.timerAktiv());
+}
+
 TEST_F(BrowserEreignisseTest, WithBereitOffProgressAndNavigationResume) {
     zustand.Bereit = false;
     laufWartet();

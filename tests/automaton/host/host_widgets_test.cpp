@@ -102,6 +102,12 @@ TEST(UntereLeiste, LayoutFollowsTheWidth) {
         const QRect fortschritt = leiste.fortschritt->geometry();
         EXPECT_EQ(fortschritt.x(), status.x() + status.width() + 10) << breite;
         EXPECT_EQ(fortschritt.x() + fortschritt.width(), breite - 10) << breite;
+        const QRect label = leiste.statusLabel->geometry();
+        EXPECT_GE(label.height(), leiste.statusLabel->fontMetrics().height()) << breite;
+        EXPECT_EQ(label.x(), fortschritt.x()) << breite;
+        EXPECT_LT(label.bottom(), fortschritt.top()) << "the label must not overlap the bar";
+        EXPECT_LE(fortschritt.bottom(), TUntereLeiste::kHoehe - 1) << breite;
+        EXPECT_GE(fortschritt.height(), 6) << breite;
     }
 }
 
