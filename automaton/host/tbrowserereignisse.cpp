@@ -51,7 +51,9 @@ void TBrowserEreignisse::ladenBegonnen() {
 
 void TBrowserEreignisse::seiteBereit() {
     m_seiteLaedt = false;
-    m_interpreter.fortsetzen();
+    // The moment a waiting run goes on. Outside a run there is nothing to
+    // resume, and a pending "element at the mouse" request keeps its tick.
+    if (m_interpreter.laeuft()) m_interpreter.fortsetzen();
 }
 
 void TBrowserEreignisse::navigationFertig() {

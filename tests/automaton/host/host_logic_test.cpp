@@ -350,6 +350,13 @@ TEST_F(BrowserEreignisseTest, ResumeOutsideARunStopsTheTimer) {
     EXPECT_FALSE(interpreter.timerAktiv());
 }
 
+TEST_F(BrowserEreignisseTest, APageReadyOutsideARunKeepsAPendingElementRequest) {
+    ereignisse.ladenBegonnen();
+    interpreter.elementAnMausAnfordern();
+    ereignisse.seiteBereit();
+    EXPECT_TRUE(interpreter.timerAktiv());
+}
+
 TEST_F(BrowserEreignisseTest, DocumentCompleteInEntwurfClearsRahmenAndSetsDomain) {
     zustand.Entwurf = true;
     zustand.Rahmen = QStringLiteral("oben");
