@@ -205,6 +205,7 @@ void TPagorexKern::kommandozeileAusfuehren() {
     const TKommandozeile& k = m_kommandozeile;
     if (k.text1) m_zustand.TEXT1 = *k.text1;
     if (k.text2) m_zustand.TEXT2 = *k.text2;
+    m_zustand.TEXT2AmStart = k.text2;
     if (k.zahl1) m_zustand.ZAHL1 = *k.zahl1;
     if (k.zahl2) m_zustand.ZAHL2 = *k.zahl2;
     switch (k.art) {

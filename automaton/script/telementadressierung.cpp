@@ -7,6 +7,7 @@
 #include "automaton/script/tseitenansicht.h"
 #include "automaton/script/tstatusansicht.h"
 #include "automaton/script/tickfehler.h"
+#include "automaton/script/tplatzhalterzeile.h"
 #include "automaton/script/tscriptzustand.h"
 #include "automaton/script/zahltext.h"
 #include "common/clipboard.h"
@@ -14,6 +15,7 @@
 
 #include <QEventLoop>
 #include <QHash>
+#include <QScopeGuard>
 #include <QTimer>
 
 namespace {
@@ -61,6 +63,9 @@ void TElementAdressierung::befehlFormular(const QString& zeile) {
     if (komma2 < 0) {
         throw TickFehler(QStringLiteral("Formular, Feld und Wert erwartet: ") + zeile);
     }
+    const qsizetype wertAnfang = doppelpunkt + 1 + komma2 + 1;
+    m_wertAusSkript = !m_dateinameGueltig || m_dateinameGueltig(wertAnfang);
+    const auto zuruecksetzen = qScopeGuard([this] { m_wertAusSkript = true; });
     ControlSetzen(rest.left(komma1), rest.mid(komma1 + 1, komma2 - komma1 - 1), rest.mid(komma2 + 1));
     if (!m_laufGueltig || m_laufGueltig()) m_editor.skriptschlange().removeLine(0);
 }
@@ -170,6 +175,7 @@ bool TElementAdressierung::aktion(TDokument& dokument, const TElementInfo& eleme
 // clipboard instead.
 void TElementAdressierung::dateiFeld(TDokument& dokument, const TElementInfo& element, const QString& wert,
                                      bool indexAdressierung) {
+    if (!m_wertAusSkript) throw TickFehler(TPlatzhalterZeile::ordnerFehler(wert));
     dokument.setFocus(element.index);
     if (indexAdressierung) m_seite.cutSelection();
     warte(kDateifeldPauseMs);

@@ -35,6 +35,12 @@ public:
     // input waits for the page while events are processed); the line is
     // then left alone.
     void setLaufPruefung(std::function<bool()> pruefung) { m_laufGueltig = std::move(pruefung); }
+    // Whether the file name from the given position of the current line to
+    // its end keeps the folder the script wrote (see TPlatzhalterZeile); a
+    // file input is filled only with such a name.
+    void setDateinamenPruefung(std::function<bool(qsizetype anfang)> pruefung) {
+        m_dateinameGueltig = std::move(pruefung);
+    }
 
     // Carries out one action on the addressed element(s). `form` is a form
     // number, a form name or "INDEX"; `feld` a field name or id, or with
@@ -69,4 +75,6 @@ private:
     TEditorAnsicht& m_editor;
     TStatusAnsicht& m_status;
     std::function<bool()> m_laufGueltig;
+    std::function<bool(qsizetype)> m_dateinameGueltig;
+    bool m_wertAusSkript = true;  // the value of the current line may name a file
 };

@@ -17,6 +17,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <limits>
+
 namespace {
 
 const QString kTestDatei = QStringLiteral("Test.vks");
@@ -50,6 +52,8 @@ TScriptInterpreter::TScriptInterpreter(TScriptZustand& zustand, const TBrowserAn
     m_seitensuche.setSkriptdateiQuelle([this] { return m_letzteSkriptdatei; });
     m_seitensuche.setLaufPruefung([this] { return laufUnveraendert(); });
     m_elementAdressierung.setLaufPruefung([this] { return laufUnveraendert(); });
+    m_elementAdressierung.setDateinamenPruefung(
+        [this](qsizetype anfang) { return m_zeile.dateinameAusSkript(anfang); });
     baueRegeln();
 }
 
@@ -245,6 +249,7 @@ bool TScriptInterpreter::tickSchritte() {
     }
 
     QString zeile = skriptTrim(schlange().line(0));
+    m_zeile = TPlatzhalterZeile(zeile);
     if (versuche(m_gruppeA, zeile)) return true;
 
     zeile = platzhalterErsetzen(zeile);
@@ -304,22 +309,24 @@ bool TScriptInterpreter::istNavigation(const QString& zeile) const {
     return false;
 }
 
-QString TScriptInterpreter::platzhalterErsetzen(QString zeile) {
-    zeile = ersetzeErstes(zeile, QStringLiteral("[NETVERSION]"), QString::number(m_zustand.NetVersion));
-    zeile = ersetzeErstes(zeile, QStringLiteral("[TEXT1]"), m_zustand.TEXT1);
-    zeile = ersetzeErstes(zeile, QStringLiteral("[TEXT2]"), m_zustand.TEXT2);
-    zeile = ersetzeErstes(zeile, QStringLiteral("[ZAHL1]"), zahlText(m_zustand.ZAHL1));
-    zeile = ersetzeErstes(zeile, QStringLiteral("[ZAHL2]"), zahlText(m_zustand.ZAHL2));
+QString TScriptInterpreter::platzhalterErsetzen(const QString& original) {
+    TPlatzhalterZeile& zeile = m_zeile;
+    zeile = TPlatzhalterZeile(original);
+    zeile.ersetzeErstes(QStringLiteral("[NETVERSION]"), QString::number(m_zustand.NetVersion));
+    zeile.ersetzeErstes(QStringLiteral("[TEXT1]"), m_zustand.TEXT1);
+    zeile.ersetzeErstes(QStringLiteral("[TEXT2]"), m_zustand.TEXT2);
+    zeile.ersetzeErstes(QStringLiteral("[ZAHL1]"), zahlText(m_zustand.ZAHL1));
+    zeile.ersetzeErstes(QStringLiteral("[ZAHL2]"), zahlText(m_zustand.ZAHL2));
 
     // Bracketed placeholders with an argument up to the next ']'.
     auto mitArgument = [&zeile](const QString& kennung, const std::function<QString(const QString&)>& wert) {
-        const qsizetype anfang = zeile.indexOf(kennung);
+        const QString& text = zeile.text();
+        const qsizetype anfang = text.indexOf(kennung);
         if (anfang < 0) return;
-        const qsizetype ende = zeile.indexOf(QLatin1Char(']'), anfang + kennung.size());
+        const qsizetype ende = text.indexOf(QLatin1Char(']'), anfang + kennung.size());
         if (ende < 0) return;
-        const QString argument = zeile.mid(anfang + kennung.size(), ende - anfang - kennung.size());
-        const QString ersatz = wert(argument);
-        zeile = zeile.left(anfang) + ersatz + zeile.mid(ende + 1);
+        const QString argument = text.mid(anfang + kennung.size(), ende - anfang - kennung.size());
+        zeile.ersetze(anfang, ende + 1 - anfang, wert(argument));
     };
     mitArgument(QStringLiteral("[INDEX"), [this](const QString& text) {
         try {
@@ -338,11 +345,15 @@ QString TScriptInterpreter::platzhalterErsetzen(QString zeile) {
     });
 
     const QSize ansicht = m_ansicht.seite.viewSize();
-    zeile = ersetzeErstes(zeile, QStringLiteral("[BrowserHeight]"), QString::number(ansicht.height()));
-    zeile = ersetzeErstes(zeile, QStringLiteral("[BrowserWidth]"), QString::number(ansicht.width()));
-    zeile = ersetzeErstes(zeile, QStringLiteral("[ScriptWidth]"), QString::number(m_ansicht.status.scriptPanelWidth()));
-    zeile = ersetzeErstes(zeile, QStringLiteral("[ElementWidth]"), QString::number(m_ansicht.status.elementPanelWidth()));
-    return zeile;
+    zeile.ersetzeErstes(QStringLiteral("[BrowserHeight]"), QString::number(ansicht.height()));
+    zeile.ersetzeErstes(QStringLiteral("[BrowserWidth]"), QString::number(ansicht.width()));
+    zeile.ersetzeErstes(QStringLiteral("[ScriptWidth]"), QString::number(m_ansicht.status.scriptPanelWidth()));
+    zeile.ersetzeErstes(QStringLiteral("[ElementWidth]"), QString::number(m_ansicht.status.elementPanelWidth()));
+    return zeile.text();
+}
+
+void TScriptInterpreter::pruefeDateiname(const QString& datei, qsizetype anfang, qsizetype laenge) const {
+    if (!m_zeile.dateinameAusSkript(anfang, laenge)) throw TickFehler(TPlatzhalterZeile::ordnerFehler(datei));
 }
 
 // --- command tables ----------------------------------------------------------
@@ -437,7 +448,7 @@ void TScriptInterpreter::baueRegeln() {
 // --- group A -----------------------------------------------------------------
 
 void TScriptInterpreter::wartezeit(const QString& zeile) {
-    const int rest = ZahlText::requireInt(nachErstem(zeile, QLatin1Char(':'))) - 1;
+    const qint64 rest = qint64{ZahlText::requireInt(nachErstem(zeile, QLatin1Char(':')))} - 1;
     if (rest > 0) schlange().replaceLine(0, QStringLiteral("WARTEZEIT:") + QString::number(rest));
     else entferneKopf();
 }
@@ -468,7 +479,9 @@ void TScriptInterpreter::remoteModeAus() {
 // --- group B -----------------------------------------------------------------
 
 void TScriptInterpreter::scrollen(const QString& zeile, bool horizontal) {
-    const int wert = ZahlText::requireInt(nachErstem(zeile, QLatin1Char(':'))) - 1;
+    // n - 1 of the smallest number does not fit; it scrolls as far as n does.
+    const int n = ZahlText::requireInt(nachErstem(zeile, QLatin1Char(':')));
+    const int wert = n == std::numeric_limits<int>::min() ? n : n - 1;
     bool ok = false;
     if (m_zustand.Fernsteuerung) {
         if (auto dokument = m_ansicht.fernmodus.remoteBrowser().document()) {
@@ -508,7 +521,8 @@ void TScriptInterpreter::meldung(const QString& zeile) {
     const QString text = nachErstem(zeile, QLatin1Char(':'));
     if (!text.isEmpty()) {
         const QFileInfo datei(text);
-        if (datei.isFile()) {
+        // A name whose folder a placeholder chose is shown as the text it is.
+        if (datei.isFile() && m_zeile.dateinameAusSkript(zeile.indexOf(QLatin1Char(':')) + 1)) {
             const auto inhalt = TextFile::readText(datei.filePath());
             if (!inhalt) throw TickFehler(inhalt.error);
             m_ansicht.fenster.showMessageWindow(inhalt.value);
@@ -527,6 +541,7 @@ void TScriptInterpreter::fehler(const QString& zeile) {
 
 void TScriptInterpreter::saveDaten(const QString& zeile) {
     const QString datei = zeile.mid(10);
+    pruefeDateiname(datei, 10);
     const IoResult ergebnis = TextFile::writeLines(
         datei, {m_zustand.TEXT1, zahlText(m_zustand.ZAHL1), m_zustand.TEXT2, zahlText(m_zustand.ZAHL2)});
     m_ansicht.editor.setDataViewText(QString());
@@ -536,10 +551,12 @@ void TScriptInterpreter::saveDaten(const QString& zeile) {
 }
 
 void TScriptInterpreter::saveDatenZeile(const QString& zeile, bool anhaengen) {
-    const QString rest = nachErstem(zeile, QLatin1Char(':'));
+    const qsizetype doppelpunkt = zeile.indexOf(QLatin1Char(':'));
+    const QString rest = zeile.mid(doppelpunkt + 1);
     const qsizetype trenner = rest.indexOf(QLatin1Char(';'));
     if (trenner < 0) throw TickFehler(QStringLiteral("kein Dateiname: ") + zeile);
     const QString datei = rest.left(trenner);
+    pruefeDateiname(datei, doppelpunkt + 1, trenner);
     const QString text = rest.mid(trenner + 1);
 
     QStringList zeilen;
@@ -612,6 +629,7 @@ void TScriptInterpreter::einfuegen(const QString& zeile) {
 }
 
 void TScriptInterpreter::verketten(const QString& zeile) {
+    pruefeDateiname(zeile, 0);
     if (!QFileInfo(zeile).isFile()) return;  // waits until the file is there
     const auto zeilen = TextFile::readLines(zeile);
     if (!zeilen) throw TickFehler(zeilen.error);

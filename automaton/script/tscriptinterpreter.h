@@ -2,6 +2,7 @@
 
 #include "automaton/script/tbrowseransicht.h"
 #include "automaton/script/telementadressierung.h"
+#include "automaton/script/tplatzhalterzeile.h"
 #include "automaton/script/tseitensuche.h"
 
 #include <QObject>
@@ -122,7 +123,11 @@ private:
     // Steps 2 to 13 of a tick; false when the timer must stay stopped.
     bool tickSchritte();
     bool istNavigation(const QString& zeile) const;
-    QString platzhalterErsetzen(QString zeile);
+    // Also keeps the substituted line in m_zeile for the file-name checks.
+    QString platzhalterErsetzen(const QString& original);
+    // Throws TickFehler when a placeholder value chose the folder of the
+    // file name at `anfang` of the current line.
+    void pruefeDateiname(const QString& datei, qsizetype anfang, qsizetype laenge = -1) const;
 
     void setzeSchalter(bool& schalter, bool an);
     void setzeIntervall(int intervall);
@@ -171,6 +176,7 @@ private:
     QString m_testOrdner;
     QString m_letzteSkriptdatei;
     QString m_letzterFehler;
+    TPlatzhalterZeile m_zeile;  // the current tick's line after its placeholders
 
     std::vector<Regel> m_gruppeA;
     std::vector<Regel> m_gruppeB;

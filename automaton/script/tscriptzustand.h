@@ -4,6 +4,8 @@
 #include <QPoint>
 #include <QString>
 
+#include <optional>
+
 // The interpreter's variables and switches. The main window holds the one
 // instance for the whole life of the program; values are not reset between
 // runs.
@@ -14,6 +16,9 @@ struct TScriptZustand {
 
     QString TEXT1;
     QString TEXT2;
+    // TEXT2 as the command line gave it: the shop password of the hand-off.
+    // The status label hides TEXT2 while it still holds that value.
+    std::optional<QString> TEXT2AmStart;
     double ZAHL1 = 0;
     double ZAHL2 = 0;
 

@@ -64,7 +64,10 @@ TSeitensuche::TSeitensuche(TScriptZustand& zustand, const TBrowserAnsicht& ansic
     : m_zustand(zustand), m_ansicht(ansicht), m_variableGeaendert(std::move(variableGeaendert)) {}
 
 QString TSeitensuche::statusTexte(const TScriptZustand& z) {
-    return QStringLiteral("T1:") + z.TEXT1 + QStringLiteral("  T2:") + z.TEXT2 + QStringLiteral("  ") +
+    // A fixed mask, so the label does not tell the password's length either.
+    const bool verdeckt = z.TEXT2AmStart && !z.TEXT2.isEmpty() && z.TEXT2 == *z.TEXT2AmStart;
+    const QString text2 = verdeckt ? QStringLiteral("****") : z.TEXT2;
+    return QStringLiteral("T1:") + z.TEXT1 + QStringLiteral("  T2:") + text2 + QStringLiteral("  ") +
            statusZahlen(z);
 }
 
@@ -89,6 +92,8 @@ void TSeitensuche::titelSetzen() {
 }
 
 void TSeitensuche::texteGeaendert(int nummer, bool beide) {
+    // What the script put in TEXT2 itself is its own to show.
+    if (nummer == 2) m_zustand.TEXT2AmStart.reset();
     m_ansicht.status.setStatusLabel(statusTexte(m_zustand));
     if (!m_variableGeaendert) return;
     if (beide || nummer == 1) m_variableGeaendert(QStringLiteral("TEXT1"));

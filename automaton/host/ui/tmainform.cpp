@@ -21,6 +21,7 @@
 #include "common/dialogservice.h"
 #include "common/textfile.h"
 #include "common/programdirectory.h"
+#include "common/screenlimits.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -643,9 +644,13 @@ void TMainForm::keepKeysOffEditor() {
 // --- TStatusAnsicht ----------------------------------------------------------------
 
 int TMainForm::scriptPanelWidth() { return m_skriptPanel->width(); }
-void TMainForm::setScriptPanelWidth(int pixels) { m_skriptPanel->setFixedWidth(qMax(0, pixels)); }
+void TMainForm::setScriptPanelWidth(int pixels) {
+    m_skriptPanel->setFixedWidth(ScreenLimits::boundedWidth(this, pixels));
+}
 int TMainForm::elementPanelWidth() { return m_elementPanel->width(); }
-void TMainForm::setElementPanelWidth(int pixels) { m_elementPanel->setFixedWidth(qMax(0, pixels)); }
+void TMainForm::setElementPanelWidth(int pixels) {
+    m_elementPanel->setFixedWidth(ScreenLimits::boundedWidth(this, pixels));
+}
 bool TMainForm::isBottomBarCollapsed() { return m_leiste->eingeklappt(); }
 void TMainForm::setBottomBarCollapsed(bool collapsed) { m_leiste->setEingeklappt(collapsed); }
 

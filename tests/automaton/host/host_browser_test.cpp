@@ -17,9 +17,11 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
+#include <QDir>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QWebEngineView>
 #include <QToolButton>
@@ -224,6 +226,46 @@ TEST_P(BereitTest, LineAfterANavigationWaitsForThePageOnlyWithReadyOn) {
 INSTANTIATE_TEST_SUITE_P(Schalter, BereitTest,
                          ::testing::Values(BereitFall{"READYON", false}, BereitFall{"READYOFF", true}),
                          [](const auto& info) { return std::string(info.param.schalter); });
+
+// A page names a file; what the script writes stays where the script's own text says.
+TEST_F(BrowserTest, TextFromAPageDoesNotChooseTheFolderOfADataFile) {
+    const QString boese = env.path(QStringLiteral("draussen/boese.txt"));
+    ASSERT_TRUE(QDir(env.programDir()).mkdir(QStringLiteral("draussen")));
+    server.page(QStringLiteral("ziel2.html"),
+                QStringLiteral("<html><body><p>ZIEL:") + boese + QStringLiteral("|</p></body></html>"));
+    start();
+    laden(server.url(QStringLiteral("ziel2.html")));
+    const QString gelesen = env.path(QStringLiteral("gelesen.txt"));
+    const QString kapern = QStringLiteral("SAVEDATENZEILE:[TEXT1];gekapert");
+    form->skriptschlange().setLines({QStringLiteral("SUCHETEXT1:ZIEL:"), QStringLiteral("ZIEL:"),
+                                     QStringLiteral("|"), QStringLiteral("ADDDATENZEILE:") + gelesen +
+                                     QStringLiteral(";[TEXT1]"), kapern});
+    ASSERT_TRUE(form->interpreter().starteTest());
+    ASSERT_TRUE(warteBis([&] { return !form->interpreter().letzterFehler().isEmpty(); }));
+    EXPECT_EQ(form->skriptschlange().lines(), QStringList{kapern});
+    EXPECT_TRUE(form->interpreter().letzterFehler().startsWith(QStringLiteral("Ordner aus einem Platzhalter")));
+    form->interpreter().stoppe();
+    const auto zeilen = TextFile::readLines(gelesen);
+    ASSERT_TRUE(zeilen);
+    EXPECT_EQ(zeilen.value, QStringList{boese});
+    EXPECT_FALSE(QFileInfo::exists(boese));
+}
+
+// Widths from a script are bounded by the screen: the panel's buffers follow its width.
+TEST_F(BrowserTest, PanelWidthsFromAScriptStayWithinTheScreen) {
+    start();
+    form->skriptschlange().setLines({QStringLiteral("SETSCRIPTW=2147483647"), QStringLiteral("SETELEMENTW=2147483647")});
+    ASSERT_TRUE(form->interpreter().starteTest());
+    ASSERT_TRUE(warteAufLaufende());
+    const int breite = form->screen()->availableGeometry().width();
+    EXPECT_EQ(form->scriptPanelWidth(), breite);
+    EXPECT_EQ(form->elementPanelWidth(), breite);
+    form->skriptschlange().setLines({QStringLiteral("SETSCRIPTW=185"), QStringLiteral("SETELEMENTW=-3")});
+    ASSERT_TRUE(form->interpreter().starteTest());
+    ASSERT_TRUE(warteAufLaufende());
+    EXPECT_EQ(form->scriptPanelWidth(), 185);
+    EXPECT_EQ(form->elementPanelWidth(), 0);
+}
 
 // --- blocking ---------------------------------------------------------------------------
 

@@ -171,6 +171,18 @@ TEST_F(KernTest, CommandLineRunsWhenTheWindowIsFirstShown) {
     EXPECT_EQ(kern->interpreter().timerIntervall(), TScriptInterpreter::kErsterTickNachStart);
 }
 
+TEST_F(KernTest, TheHandOffPasswordIsMaskedUntilAScriptSetsTEXT2) {
+    const QString datei = skript(QStringLiteral("Shop.vks"), {"SETTEXT1=Login", "SETTEXT2=neu", "ENDE"});
+    starte({QStringLiteral("START"), datei, QStringLiteral("0"), QStringLiteral("max"), QStringLiteral("0"),
+            QStringLiteral("Geheim99")});
+    kern->beimErstenZeigen();
+    ASSERT_EQ(kern->zustand().TEXT2, QStringLiteral("Geheim99"));
+    kern->interpreter().Tick();
+    EXPECT_EQ(ansicht.statusLabel, QStringLiteral("T1:Login  T2:****  Z1:0  Z2:0"));
+    kern->interpreter().Tick();
+    EXPECT_EQ(ansicht.statusLabel, QStringLiteral("T1:Login  T2:neu  Z1:0  Z2:0"));
+}
+
 TEST_F(KernTest, WithoutArgumentsTheStartPageOpensAndTheAutomatonStartsOnlyWhenAsked) {
     starte();
     kern->startseiteOeffnen();

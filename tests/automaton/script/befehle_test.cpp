@@ -5,6 +5,7 @@
 #include "common/clipboard.h"
 #include "tests/support/fixtures.h"
 
+#include <QDirIterator>
 #include <QFile>
 
 namespace {
@@ -115,6 +116,15 @@ TEST_F(InterpreterTest, ScrollsByTheNumberMinusOne) {
     ticks(3);
     EXPECT_EQ(ansicht.page.log, (QStringList{"scroll 0,100", "scroll 0,0", "scroll -5,0"}));
     EXPECT_TRUE(ansicht.script().isEmpty());
+}
+
+TEST_F(InterpreterTest, TheSmallestNumberWaitsOneTickAndScrollsAsFarAsItSays) {
+    start({"WARTEZEIT:-2147483648", "SCROLLV:-2147483648", "SCROLLH:-2147483648", "WARTEZEIT:2147483647"});
+    interpreter.Tick();
+    EXPECT_EQ(ansicht.script(), (QStringList{"SCROLLV:-2147483648", "SCROLLH:-2147483648", "WARTEZEIT:2147483647"}));
+    ticks(3);
+    EXPECT_EQ(ansicht.page.log, (QStringList{"scroll 0,-2147483648", "scroll -2147483648,0"}));
+    EXPECT_EQ(ansicht.script(), QStringList{"WARTEZEIT:2147483646"});
 }
 
 TEST_F(InterpreterTest, ScrollingWithoutADocumentReportsAndGoesOn) {
@@ -316,5 +326,117 @@ INSTANTIATE_TEST_SUITE_P(Lines, KeyLineTest,
                                            KeyCase{"EINGABE:256,!,0", "key 49 down"},
                                            KeyCase{"EINGABE:taste,13,0", ""},
                                            KeyCase{"EINGABE:256,,0", ""}));
+
+// --- file names that placeholders fill ----------------------------------------
+
+// The run works in the folder "unter" of the program folder, so a ".." stays
+// inside the test's own folder. "@" in a value stands for the program
+// folder's absolute path.
+class DateinameTest : public InterpreterTest {
+protected:
+    DateinameTest() {
+        QDir(env.programDir()).mkdir(QStringLiteral("unter"));
+        QDir::setCurrent(path("unter"));
+        m_vorher = dateien();
+    }
+    QString wert(const char* text) const {
+        return QString::fromUtf8(text).replace(QLatin1Char('@'), env.programDir());
+    }
+    // Files that appeared since the start, relative to the program folder,
+    // but for the "Test.vks" that each start writes.
+    QStringList neueDateien() const {
+        QStringList neu;
+        for (const QString& datei : dateien()) {
+            if (!m_vorher.contains(datei) && datei != QLatin1String("unter/Test.vks")) neu.append(datei);
+        }
+        return neu;
+    }
+
+private:
+    QStringList dateien() const {
+        QStringList liste;
+        QDirIterator it(env.programDir(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext()) liste.append(QDir(env.programDir()).relativeFilePath(it.next()));
+        liste.sort();
+        return liste;
+    }
+    QStringList m_vorher;
+};
+
+struct DateinameCase {
+    const char* name;
+    const char* zeile;
+    const char* text1;
+    const char* text2;
+    QStringList neu;  // files written, relative to the program folder; none when refused
+};
+
+void PrintTo(const DateinameCase& c, std::ostream* os) { *os << c.zeile << " with " << c.text1; }
+
+class DatendateiTest : public DateinameTest, public ::testing::WithParamInterface<DateinameCase> {};
+
+TEST_P(DatendateiTest, OnlyTheScriptsOwnTextChoosesTheFolder) {
+    const DateinameCase& c = GetParam();
+    zustand.TEXT1 = wert(c.text1);
+    zustand.TEXT2 = wert(c.text2);
+    start({QString::fromUtf8(c.zeile), "ENDE"});
+    interpreter.Tick();
+    EXPECT_EQ(neueDateien(), c.neu);
+    if (c.neu.isEmpty()) {
+        EXPECT_EQ(ansicht.script(), (QStringList{QString::fromUtf8(c.zeile), "ENDE"}));
+        EXPECT_EQ(ansicht.statusBarError, "Fehler in Timerfunktion!");
+        EXPECT_TRUE(interpreter.letzterFehler().startsWith("Ordner aus einem Platzhalter im Dateinamen: "))
+            << interpreter.letzterFehler().toStdString();
+    } else {
+        EXPECT_EQ(ansicht.script(), QStringList{"ENDE"});
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, DatendateiTest,
+    ::testing::Values(
+        DateinameCase{"AbsolutePathFromThePage", "SAVEDATENZEILE:[TEXT1];Inhalt", "@boese.txt", "", {}},
+        DateinameCase{"ParentFromThePage", "SAVEDATEN:[TEXT1]", "../boese.txt", "", {}},
+        DateinameCase{"BackslashFromThePage", "ADDDATENZEILE:[TEXT1];Inhalt", "..\\boese.txt", "", {}},
+        DateinameCase{"SecondVariable", "SAVEDATEN:x[TEXT2]", "", "/../boese.txt", {}},
+        DateinameCase{"DotsCompletedByThePage", "SAVEDATEN:.[TEXT1]/boese.txt", ".", "", {}},
+        DateinameCase{"ParentAfterTheScriptsFolder", "SAVEDATENZEILE:unter/[TEXT1];x", "..", "", {}},
+        DateinameCase{"NameFromThePage", "SAVEDATEN:daten_[TEXT1].txt", "Müller", "", {"unter/daten_Müller.txt"}},
+        DateinameCase{"TheScriptsOwnParent", "SAVEDATEN:../[TEXT1].txt", "gut", "", {"gut.txt"}},
+        DateinameCase{"TheWrittenTextIsFree", "SAVEDATENZEILE:../[TEXT1];[TEXT2]", "gut.txt", "/etc/../x",
+                      {"gut.txt"}},
+        DateinameCase{"DotsInsideAName", "ADDDATENZEILE:[TEXT1];x", "..gut.txt", "", {"unter/..gut.txt"}},
+        DateinameCase{"NumbersInTheName", "SAVEDATEN:[ZAHL1]-[ZAHL2].txt", "", "", {"unter/0-0.txt"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DateinameTest, AChainedScriptIsNotChosenByAPlaceholder) {
+    Fixtures::writeBytes(path("anders.vks"), "MELDUNG:anders\r\n");
+    Fixtures::writeBytes(path("unter/hier.vks"), "MELDUNG:hier\r\n");
+    for (const char* name : {"@anders.vks", "../anders.vks"}) {
+        zustand.TEXT2 = wert(name);
+        start({"[TEXT2]", "ENDE"});
+        interpreter.Tick();
+        EXPECT_EQ(ansicht.script(), (QStringList{"[TEXT2]", "ENDE"})) << name;
+        EXPECT_EQ(ansicht.statusBarError, "Fehler in Timerfunktion!");
+        ansicht.statusBarError.clear();
+    }
+    zustand.TEXT2 = QStringLiteral("hier.vks");
+    start({"[TEXT2]", "ENDE"});
+    interpreter.Tick();
+    EXPECT_EQ(ansicht.script(), QStringList{"MELDUNG:hier"});
+    zustand.TEXT2 = QStringLiteral("anders");
+    start({"../[TEXT2].vks", "ENDE"});
+    interpreter.Tick();
+    EXPECT_EQ(ansicht.script(), QStringList{"MELDUNG:anders"});
+}
+
+TEST_F(DateinameTest, AMessageShowsAFileOnlyWhenTheScriptChoseItsFolder) {
+    Fixtures::writeBytes(path("geheim.txt"), "Inhalt\r\n");
+    zustand.TEXT1 = path("geheim.txt");
+    zustand.TEXT2 = QStringLiteral("geheim.txt");
+    start({"MELDUNG:[TEXT1]", "MELDUNG:../[TEXT2]"});
+    ticks(2);
+    EXPECT_EQ(ansicht.messageWindows, (QStringList{path("geheim.txt"), "Inhalt\r\n"}));
+}
 
 }  // namespace

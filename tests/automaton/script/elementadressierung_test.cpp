@@ -137,6 +137,23 @@ TEST_F(AdressierungTest, FileInputGetsThePathThroughTheClipboard) {
     EXPECT_TRUE(ansicht.script().isEmpty());
 }
 
+TEST_F(AdressierungTest, APlaceholderDoesNotChooseTheFolderOfAnUpload) {
+    zustand.TEXT1 = QStringLiteral("/home/max/.ssh/id_rsa");
+    zustand.TEXT2 = QStringLiteral("brief.pdf");
+    for (const char* zeile : {"FORM:0,datei,[TEXT1]", "INDEX:INDEX,5,/home/max/../[TEXT1]"}) {
+        start({QString::fromUtf8(zeile), "ENDE"});
+        interpreter.Tick();
+        EXPECT_EQ(ansicht.script(), (QStringList{QString::fromUtf8(zeile), "ENDE"}));
+        EXPECT_EQ(ansicht.statusBarError, "Fehler in Timerfunktion!");
+    }
+    EXPECT_EQ(ansicht.log, QStringList{});
+    start({"INDEX:INDEX,5,/home/max/[TEXT2]", "FORM:0,user,[TEXT1]"});
+    ticks(2);
+    EXPECT_EQ(Clipboard::current().text(), "/home/max/brief.pdf");
+    EXPECT_EQ(ansicht.page.log, (QStringList{"focus 5", "set 0=/home/max/.ssh/id_rsa", "change 0"}));
+    EXPECT_TRUE(ansicht.script().isEmpty());
+}
+
 TEST_F(AdressierungTest, DataViewIsShownDuringTheCallOnly) {
     start({"FORM:0,user,x", "MEMO2ON", "FORM:0,user,y"});
     interpreter.Tick();

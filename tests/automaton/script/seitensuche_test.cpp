@@ -19,6 +19,23 @@ protected:
 
 // --- variables -------------------------------------------------------------
 
+TEST_F(SeitensucheTest, TheStartValueOfTEXT2IsMaskedUntilTheScriptSetsIt) {
+    zustand.TEXT2 = QStringLiteral("Geheim99");
+    zustand.TEXT2AmStart = zustand.TEXT2;
+    start({"SETTEXT1=a", "REPLTEXT1,a,b,x", "SETTEXT2=Geheim99", "SETTEXT1=c"});
+    const QStringList erwartet = {"T1:a  T2:****  Z1:0  Z2:0", "T1:x\r\n  T2:****  Z1:0  Z2:0",
+                                  "T1:x\r\n  T2:Geheim99  Z1:0  Z2:0", "T1:c  T2:Geheim99  Z1:0  Z2:0"};
+    for (const QString& label : erwartet) {
+        interpreter.Tick();
+        EXPECT_EQ(ansicht.statusLabel, label);
+    }
+    zustand.TEXT2AmStart = QString();  // an empty start value has nothing to hide
+    zustand.TEXT2.clear();
+    start({"SETTEXT1=d"});
+    interpreter.Tick();
+    EXPECT_EQ(ansicht.statusLabel, "T1:d  T2:  Z1:0  Z2:0");
+}
+
 struct VariableCase {
     const char* name;
     const char* zeile;
