@@ -48,6 +48,9 @@ QLabel* verweisLabel(QWidget* parent, const QString& name, const QString& text) 
     return l;
 }
 
+// A row of up to four controls. The caller creates them one statement each,
+// from right to left: the language files list a row's controls in that order,
+// and arguments of one call would be created in an order each compiler picks.
 void zeile(QGridLayout* g, int row, QWidget* a, QWidget* b = nullptr, QWidget* c = nullptr,
            QWidget* d = nullptr) {
     g->addWidget(a, row, 0);
@@ -97,15 +100,29 @@ QWidget* BerechnungSeite::statistisch() {
     g->addWidget(label(w, QStringLiteral("StatistikKopfLabel"),
                        QStringLiteral("Zahlen für die Tipps über Statistik bevorzugen")),
                  r++, 0, 1, 4);
-    zeile(g, r++, checkBox(w, 2, QStringLiteral("Zahlen die besonders oft gezogen wurden bevorzugen")),
-          upDown(w, 12, kProzentHinweis), label(w, QStringLiteral("Prozent12Label"), QStringLiteral("%")),
-          m_verweise.verteilungPfeil = pfeil(w, QStringLiteral("VerteilungPfeil"), QStringLiteral("Verteilung der gezogenen Zahlen")));
-    zeile(g, r++, checkBox(w, 14, QStringLiteral("Zahlen die besonders selten gezogen wurden bevorzugen")),
-          upDown(w, 14, kProzentHinweis), label(w, QStringLiteral("Prozent14Label"), QStringLiteral("%")));
-    zeile(g, r++, checkBox(w, 10, QStringLiteral("Zahlen die am längsten überfällig sind")),
-          upDown(w, 13, kProzentHinweis), label(w, QStringLiteral("Prozent13Label"), QStringLiteral("%")),
-          m_verweise.ausstehendePfeil = pfeil(w, QStringLiteral("AusstehendePfeil"),
-                QStringLiteral("EErzeugt die Grafik für die Ausstehenden Zahlen")));
+    const struct {
+        int box, updown;
+        const char* caption;
+        const char* pfeil;  // none when null
+        const char* hint;
+        QWidget* Verweise::*ziel;
+    } anteile[] = {
+        {2, 12, "Zahlen die besonders oft gezogen wurden bevorzugen", "VerteilungPfeil",
+         "Verteilung der gezogenen Zahlen", &Verweise::verteilungPfeil},
+        {14, 14, "Zahlen die besonders selten gezogen wurden bevorzugen", nullptr, nullptr, nullptr},
+        {10, 13, "Zahlen die am längsten überfällig sind", "AusstehendePfeil",
+         "EErzeugt die Grafik für die Ausstehenden Zahlen", &Verweise::ausstehendePfeil},
+    };
+    for (const auto& a : anteile) {
+        QWidget* zuDiagramm = nullptr;
+        if (a.pfeil) {
+            zuDiagramm = m_verweise.*a.ziel = pfeil(w, QString::fromLatin1(a.pfeil), QString::fromUtf8(a.hint));
+        }
+        QLabel* prozent = label(w, QStringLiteral("Prozent%1Label").arg(a.updown), QStringLiteral("%"));
+        QSpinBox* spin = upDown(w, a.updown, kProzentHinweis);
+        QCheckBox* box = checkBox(w, a.box, QString::fromUtf8(a.caption));
+        zeile(g, r++, box, spin, prozent, zuDiagramm);
+    }
     g->addWidget(hinweisLabel(w, QStringLiteral("ProzentErklaerungLabel"),
                               QStringLiteral("Für die Tippberechnung werden die jeweils ersten x% verwendet. "
                                              "(z.B. bis 30% vom Maximum)")),
@@ -125,9 +142,11 @@ QWidget* BerechnungSeite::statistisch() {
          "Erzeugen der Grafik für die Bildung von Viergruppen der Zahlen", &Verweise::viererPfeil},
     };
     for (const auto& gr : gruppen) {
-        zeile(g, r++, checkBox(w, gr.box, QString::fromUtf8(gr.caption)),
-              checkBox(w, gr.selten, QStringLiteral("seltensten")), nullptr,
-              m_verweise.*gr.ziel = pfeil(w, QString::fromLatin1(gr.pfeil), QString::fromUtf8(gr.hint)));
+        QWidget* zuDiagramm = m_verweise.*gr.ziel =
+            pfeil(w, QString::fromLatin1(gr.pfeil), QString::fromUtf8(gr.hint));
+        QCheckBox* selten = checkBox(w, gr.selten, QStringLiteral("seltensten"));
+        QCheckBox* box = checkBox(w, gr.box, QString::fromUtf8(gr.caption));
+        zeile(g, r++, box, selten, nullptr, zuDiagramm);
     }
     zeile(g, r++, checkBox(w, 19, QStringLiteral("benachbarte Zahlen der letzten Ziehung bevorzugen")));
     g->addWidget(hinweisLabel(w, QStringLiteral("BenachteiligtLabel"),
@@ -151,21 +170,26 @@ QWidget* BerechnungSeite::scheinOptimierung() {
     auto* g = new QGridLayout(w);
     g->setColumnStretch(0, 1);
     int r = 0;
+    m_maxUebereinstimmungen = upDown(w, 3);
     zeile(g, r++, checkBox(w, 3, QStringLiteral("maximale Übereinstimmungen mit anderen Tipps")),
-          m_maxUebereinstimmungen = upDown(w, 3));
+          m_maxUebereinstimmungen);
+    m_minUebereinstimmungen = upDown(w, 9);
     zeile(g, r++, checkBox(w, 24, QStringLiteral("minimale Übereinstimmungen mit anderen Tipps")),
-          m_minUebereinstimmungen = upDown(w, 9));
+          m_minUebereinstimmungen);
     g->addWidget(checkBox(w, 27, QStringLiteral("Min/Max bezogen auf Verhältnis jedes Tipps auf jeden Tipp anwenden")),
                  r++, 0, 1, 3);
-    zeile(g, r++, checkBox(w, 4, QStringLiteral("maximal zugelassene Anzahl von Zahlen der letzten Ziehung "),
-                           kVorZiehungHinweis),
-          upDown(w, 4, kVorZiehungHinweis));
-    zeile(g, r++, checkBox(w, 5, QStringLiteral("maximal zugelassene Anzahl von Zahlen der vorletzten Ziehung "),
-                           kVorZiehungHinweis),
-          upDown(w, 5, kVorZiehungHinweis));
-    zeile(g, r++, checkBox(w, 23, QStringLiteral("maximal zugelassene Anzahl von Zahlen der vorvorletzten Ziehung "),
-                           kVorZiehungHinweis),
-          upDown(w, 11, kVorZiehungHinweis));
+    const struct {
+        int box, updown;
+        const char* caption;
+    } vorZiehungen[] = {
+        {4, 4, "maximal zugelassene Anzahl von Zahlen der letzten Ziehung "},
+        {5, 5, "maximal zugelassene Anzahl von Zahlen der vorletzten Ziehung "},
+        {23, 11, "maximal zugelassene Anzahl von Zahlen der vorvorletzten Ziehung "},
+    };
+    for (const auto& v : vorZiehungen) {
+        QSpinBox* spin = upDown(w, v.updown, kVorZiehungHinweis);
+        zeile(g, r++, checkBox(w, v.box, QString::fromUtf8(v.caption), kVorZiehungHinweis), spin);
+    }
 
     const QString xHinweis = QStringLiteral("Setzen Sie den Wert auf 4 oder 5 falls Sie die Ziehungszahl sehr groß wählen");
     const QString nHinweis = QStringLiteral("Hier können Sie nochmal  ab ev. 3 oder 4 der letzten Ziehungen ausschließen");
@@ -209,8 +233,10 @@ QWidget* BerechnungSeite::mathematisch() {
     auto* g = new QGridLayout(w);
     g->setColumnStretch(0, 1);
     int r = 0;
+    m_verweise.paarePfeil2 =
+        pfeil(w, QStringLiteral("PaarePfeil2"), QStringLiteral("Erzeugen der Grafik für die Paarbildung der Zahlen"));
     zeile(g, r++, checkBox(w, 8, QStringLiteral("eine Paarbildung pro Tipp erzwingen")), nullptr, nullptr,
-          m_verweise.paarePfeil2 = pfeil(w, QStringLiteral("PaarePfeil2"), QStringLiteral("Erzeugen der Grafik für die Paarbildung der Zahlen")));
+          m_verweise.paarePfeil2);
     g->addWidget(m_verweise.paareLink = verweisLabel(w, QStringLiteral("PaareLinkLabel"),
                               QStringLiteral("Paare entstehen meist automatisch, aber hier können Sie auch erzwungen werden.")),
                  r++, 0, 1, 4);
@@ -231,10 +257,11 @@ QWidget* BerechnungSeite::mathematisch() {
     qsZeile->addWidget(label(w, QStringLiteral("QuersummeZulassenLabel"), QStringLiteral("im Tipp zulassen")));
     qsZeile->addStretch(1);
     g->addLayout(qsZeile, r++, 0, 1, 4);
-    zeile(g, r++,
-          m_verweise.quersummeLink = verweisLabel(w, QStringLiteral("QuersummeLinkLabel"),
-                       QStringLiteral("Die Quersummerverteilung der vergangenen Ziehungen sehen Sie im Diagramm unter QS  ")),
-          nullptr, nullptr, m_verweise.quersummePfeil = pfeil(w, QStringLiteral("QuersummePfeil"), QStringLiteral("Quersummenverteilung")));
+    m_verweise.quersummePfeil = pfeil(w, QStringLiteral("QuersummePfeil"), QStringLiteral("Quersummenverteilung"));
+    m_verweise.quersummeLink = verweisLabel(
+        w, QStringLiteral("QuersummeLinkLabel"),
+        QStringLiteral("Die Quersummerverteilung der vergangenen Ziehungen sehen Sie im Diagramm unter QS  "));
+    zeile(g, r++, m_verweise.quersummeLink, nullptr, nullptr, m_verweise.quersummePfeil);
 
     const struct {
         int box, updown;
@@ -250,7 +277,6 @@ QWidget* BerechnungSeite::mathematisch() {
          "Diagramm der ungeraden Zahlen pro Tipp"},
     };
     for (const auto& m : minima) {
-        // Created from right to left: the language files list the controls so.
         QToolButton* zuDiagramm = pfeil(w, QString::fromLatin1(m.pfeil), QString::fromUtf8(m.hint));
         QSpinBox* spin = upDown(w, m.updown);
         QCheckBox* box = checkBox(w, m.box, QString::fromUtf8(m.caption));

@@ -18,6 +18,7 @@
 #include "common/dialogservice.h"
 #include "common/programdirectory.h"
 #include "common/registrykey.h"
+#include "common/screenlimits.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -305,10 +306,12 @@ void TForm1::startup() {
     m_sitzung->PruefungAktiv = false;
     // 4. The window takes the stored size; 0 keeps its design size.
     TEinstellungen::EinstellungenLaden(*m_sitzung);
+    // No larger than the screen, whatever the store holds.
+    const QSize platz = ScreenLimits::availableSize(this);
     const int hoehe = m_sitzung->wert(QStringLiteral("height")).toInt();
-    if (hoehe > 0) resize(width(), hoehe);
+    if (hoehe > 0) resize(width(), qMin(hoehe, platz.height()));
     const int breite = m_sitzung->wert(QStringLiteral("width")).toInt();
-    if (breite > 0) resize(breite, height());
+    if (breite > 0) resize(qMin(breite, platz.width()), height());
     m_merkHoehe = height();
     // 5. The stored language.
     if (m_spracheAnwenden) m_spracheAnwenden(m_sitzung->sprache());

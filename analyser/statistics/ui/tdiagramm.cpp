@@ -36,7 +36,7 @@ int runderSchritt(double spanne, int hoechstens) {
 }  // namespace
 
 TDiagramm::TDiagramm(QChartView* ansicht, QLabel* beschriftung, QObject* parent)
-    : QObject(parent), m_ansicht(ansicht), m_beschriftung(beschriftung) {
+    : QObject(parent), m_ansicht(ansicht), m_ansichtObjekt(ansicht), m_beschriftung(beschriftung) {
     einrichten();
 }
 
@@ -81,6 +81,7 @@ void TDiagramm::einrichten() {
     schriftUebernehmen();
     m_ansicht->installEventFilter(this);
     connect(chart, &QChart::plotAreaChanged, this, [this] {
+        if (!ansichtGanz()) return;
         kategorienBeschriften();
         beschriftungEinpassen();
     });
@@ -170,7 +171,7 @@ void TDiagramm::werteachseSetzen() {
 }
 
 void TDiagramm::kategorienBeschriften() {
-    if (!m_ansicht) return;
+    if (!ansichtGanz()) return;
     const QList<TBalken>& balken = m_ergebnis.balken;
     const int n = static_cast<int>(balken.size());
     const QFontMetrics fm(m_kategorien->labelsFont());
@@ -200,7 +201,7 @@ void TDiagramm::kategorienBeschriften() {
 }
 
 void TDiagramm::beschriftungEinpassen() {
-    if (!m_ansicht || m_beschriftung) return;  // a label wraps instead
+    if (!ansichtGanz() || m_beschriftung) return;  // a label wraps instead
     QFont schrift = m_ansicht->font();
     // The chart cuts the caption to the width of the plot area.
     const double verfuegbar = plotBreite() - 8;
@@ -225,14 +226,17 @@ void TDiagramm::schriftUebernehmen() {
     beschriftungEinpassen();
 }
 
+bool TDiagramm::ansichtGanz() const { return qobject_cast<QChartView*>(m_ansichtObjekt.data()) != nullptr; }
+
 bool TDiagramm::eventFilter(QObject* objekt, QEvent* ereignis) {
+    if (objekt != m_ansichtObjekt || !ansichtGanz()) return QObject::eventFilter(objekt, ereignis);
     // The window scales its fonts with its height; the chart's own fonts
     // follow the view's.
-    if (objekt == m_ansicht && ereignis->type() == QEvent::FontChange) {
+    if (ereignis->type() == QEvent::FontChange) {
         schriftUebernehmen();
         kategorienBeschriften();
     }
-    if (objekt == m_ansicht && ereignis->type() == QEvent::Resize) {
+    if (ereignis->type() == QEvent::Resize) {
         kategorienBeschriften();
         beschriftungEinpassen();
     }

@@ -55,8 +55,13 @@ private:
     void hinweisZeigen(bool status, int index);
     double plotBreite() const;
     void schriftUebernehmen();
+    // The view while it is whole: while the window closes, the view's events
+    // and the chart's signals still arrive from its base class destructors,
+    // when it is no longer a chart view.
+    bool ansichtGanz() const;
 
     QPointer<QChartView> m_ansicht;
+    QPointer<QObject> m_ansichtObjekt;  // the same view, reached without a cast
     QPointer<QLabel> m_beschriftung;
     QBarSeries* m_erste = nullptr;
     QBarSeries* m_zweite = nullptr;

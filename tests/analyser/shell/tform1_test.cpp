@@ -19,6 +19,7 @@
 #include <QDateEdit>
 #include <QFile>
 #include <QLabel>
+#include <QScreen>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QSpinBox>
@@ -211,6 +212,23 @@ TEST(TForm1, CoupledUpDownsLimitEachOtherOnClick) {
     QTest::mousePress(u3, Qt::LeftButton);
     EXPECT_EQ(u9->maximum(), 2);
     QTest::mouseRelease(u3, Qt::LeftButton);
+}
+
+TEST(TForm1, AStoredSizeBeyondTheScreenIsBoundedByIt) {
+    TempEnvironment env;
+    ScriptedDialogs dialoge;
+    {
+        auto key = schluessel();
+        key.writeInteger(QStringLiteral("height"), 16777215);
+        key.writeInteger(QStringLiteral("width"), 16777215);
+        key.sync();
+    }
+    TForm1 form;
+    starten(form);
+    const QSize platz = form.screen()->availableGeometry().size();
+    const QSize mindestens = form.minimumSizeHint();
+    EXPECT_LE(form.width(), std::max(platz.width(), mindestens.width()));
+    EXPECT_LE(form.height(), std::max(platz.height(), mindestens.height()));
 }
 
 TEST(TForm1, OnlyHeightChangesScaleTheFonts) {
