@@ -24,18 +24,25 @@ int ziffern(const QString& feld, qsizetype von, qsizetype n) {
     return wert;
 }
 
+// A part that is no number (-1) makes no date, even where the calendar
+// would take it (the year -1).
+QDate tagAus(int jahr, int monat, int tag) {
+    if (jahr < 1 || monat < 1 || tag < 1) return {};
+    return {jahr, monat, tag};
+}
+
 QDate datumLesen(const QString& feld) {
     if (feld.size() == 10 && feld.at(2) == u'.' && feld.at(5) == u'.') {
-        return {ziffern(feld, 6, 4), ziffern(feld, 3, 2), ziffern(feld, 0, 2)};
+        return tagAus(ziffern(feld, 6, 4), ziffern(feld, 3, 2), ziffern(feld, 0, 2));
     }
     if (feld.size() == 10 && feld.at(4) == u'-' && feld.at(7) == u'-') {
-        return {ziffern(feld, 0, 4), ziffern(feld, 5, 2), ziffern(feld, 8, 2)};
+        return tagAus(ziffern(feld, 0, 4), ziffern(feld, 5, 2), ziffern(feld, 8, 2));
     }
     if (feld.size() == 8 && feld.at(2) == u'.' && feld.at(5) == u'.') {
         // Two-digit years of lottery tables run from 1955 on.
         const int jahr = ziffern(feld, 6, 2);
         if (jahr < 0) return {};
-        return {jahr < 55 ? 2000 + jahr : 1900 + jahr, ziffern(feld, 3, 2), ziffern(feld, 0, 2)};
+        return tagAus(jahr < 55 ? 2000 + jahr : 1900 + jahr, ziffern(feld, 3, 2), ziffern(feld, 0, 2));
     }
     return {};
 }

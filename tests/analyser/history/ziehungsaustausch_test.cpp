@@ -26,6 +26,7 @@ TEST(ZiehungsAustausch, ReadsEveryLineFormAndNamesWhatItSkips) {
         QStringLiteral("27.01.2024;1;2;3;4;5;6;6"),                                   // 11 twice the 6
         QStringLiteral("31.01.2024;1;2;3;4;5;6;7;x"),                                 // 12 unknown field
         QStringLiteral("03.02.2024;1;2;3;4;5;6;7;12"),                                // 13 no Superzahl digit
+        QStringLiteral("07.02.20x4;1;2;3;4;5;6;7"),                                   // 14 a letter in the year
     };
     const TImportErgebnis e = ZiehungsAustausch::lesen(zeilen);
 
@@ -50,6 +51,7 @@ TEST(ZiehungsAustausch, ReadsEveryLineFormAndNamesWhatItSkips) {
                                  "11: die Zahl 6 kommt zweimal vor",
                                  "12: unbekanntes Feld: „x“",
                                  "13: unbekanntes Feld: „12“",
+                                 "14: kein Datum: „07.02.20x4“",
                              }));
 }
 
