@@ -401,14 +401,10 @@ void TMainForm::verbindeInspektor() {
     inspektor.listenGeaendert = [this] { listenZeigen(); };
     inspektor.zeilenEinfuegen = [this](const QStringList& zeilen) { zeilenAmCursorEinfuegen(zeilen); };
     inspektor.auswaehlen = [this](const QStringList& zeilen) { return TAuswahlfenster::waehlen(zeilen, this); };
-    using Liste = TElementInspektor::Liste;
-    const std::pair<QListWidget*, Liste> listen[] = {{m_rahmenListe, Liste::Rahmen},
-                                                     {m_formularListe, Liste::Formulare},
-                                                     {m_felderListe, Liste::Felder},
-                                                     {m_linkListe, Liste::Links}};
-    for (const auto& [widget, liste] : listen) {
+    for (const auto& [widget, liste] : inspektorListen()) {
+        // Copies, since a lambda cannot capture the bindings under every compiler.
         QListWidget* w = widget;
-        const Liste l = liste;
+        const TElementInspektor::Liste l = liste;
         connect(w, &QListWidget::itemClicked, this,
                 [this, w, l](QListWidgetItem* eintrag) { m_kern->inspektor().geklickt(l, w->row(eintrag)); });
         connect(w, &QListWidget::itemDoubleClicked, this,
@@ -416,13 +412,16 @@ void TMainForm::verbindeInspektor() {
     }
 }
 
-void TMainForm::listenZeigen() {
+std::array<std::pair<QListWidget*, TElementInspektor::Liste>, 4> TMainForm::inspektorListen() const {
     using Liste = TElementInspektor::Liste;
-    const std::pair<QListWidget*, Liste> listen[] = {{m_rahmenListe, Liste::Rahmen},
-                                                     {m_formularListe, Liste::Formulare},
-                                                     {m_felderListe, Liste::Felder},
-                                                     {m_linkListe, Liste::Links}};
-    for (const auto& [widget, liste] : listen) {
+    return {{{m_rahmenListe, Liste::Rahmen},
+             {m_formularListe, Liste::Formulare},
+             {m_felderListe, Liste::Felder},
+             {m_linkListe, Liste::Links}}};
+}
+
+void TMainForm::listenZeigen() {
+    for (const auto& [widget, liste] : inspektorListen()) {
         const QStringList texte = m_kern->inspektor().texte(liste);
         QStringList bisher;
         for (int i = 0; i < widget->count(); ++i) bisher << widget->item(i)->text();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "automaton/host/telementinspektor.h"
 #include "automaton/host/twevrineinstellungen.h"
 #include "automaton/host/ui/qtplaintexteditor.h"
 #include "automaton/script/skriptschlange.h"
@@ -9,7 +10,9 @@
 #include <QMainWindow>
 #include <QStringList>
 
+#include <array>
 #include <memory>
+#include <utility>
 
 class Clock;
 class QLabel;
@@ -158,6 +161,8 @@ private:
     void beimErstenZeigen();
     void verbindeInspektor();
     void listenZeigen();
+    // The inspector's four lists with the list each shows.
+    std::array<std::pair<QListWidget*, TElementInspektor::Liste>, 4> inspektorListen() const;
     void statusZeigen();
     void elementUnterMausZeigen();
     void zeilenAmCursorEinfuegen(const QStringList& zeilen);

@@ -1,17 +1,7 @@
 #include "analyser/output/tippmail.h"
+#include "tests/analyser/tips/tipptexte.h"
 
 #include <gtest/gtest.h>
-
-namespace {
-
-TTippTexte texte(std::initializer_list<const char*> felder) {
-    TTippTexte t;
-    int i = 0;
-    for (const char* f : felder) t[i++] = QString::fromUtf8(f);
-    return t;
-}
-
-}  // namespace
 
 TEST(TippMail, SubjectBodyAndLinkFollowTheRows) {
     const struct {

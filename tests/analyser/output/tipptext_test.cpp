@@ -1,4 +1,5 @@
 #include "analyser/output/tipptext.h"
+#include "tests/analyser/tips/tipptexte.h"
 #include "tests/support/tempenvironment.h"
 
 #include <QDir>
@@ -8,13 +9,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-TTippTexte texte(std::initializer_list<const char*> felder) {
-    TTippTexte t;
-    int i = 0;
-    for (const char* f : felder) t[i++] = QString::fromUtf8(f);
-    return t;
-}
 
 TTippTextQuelle quelle() {
     // A Saturday draw: the tips are for the Saturday a week later.

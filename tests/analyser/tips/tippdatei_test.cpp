@@ -1,4 +1,5 @@
 #include "analyser/tips/tippdatei.h"
+#include "tests/analyser/tips/tipptexte.h"
 #include "tests/support/fixtures.h"
 #include "tests/support/tempenvironment.h"
 
@@ -11,13 +12,6 @@ namespace {
 
 QString daten(const QString& name) {
     return qEnvironmentVariable("ZAHLORAK_SOURCE_DIR") + QStringLiteral("/tests/analyser/tips/data/") + name;
-}
-
-TTippTexte texte(std::initializer_list<const char*> felder) {
-    TTippTexte t;
-    int i = 0;
-    for (const char* f : felder) t[i++] = QString::fromUtf8(f);
-    return t;
 }
 
 const TTippTexte kLeer{};

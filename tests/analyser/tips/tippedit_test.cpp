@@ -1,15 +1,7 @@
 #include "analyser/tips/tippedit.h"
+#include "tests/analyser/tips/tipptexte.h"
 
 #include <gtest/gtest.h>
-
-namespace {
-TTippTexte texte(std::initializer_list<const char*> felder) {
-    TTippTexte t;
-    int i = 0;
-    for (const char* f : felder) t[i++] = QString::fromUtf8(f);
-    return t;
-}
-}  // namespace
 
 TEST(TippEdit, MarksTheFieldsUpToTheFirstEmptyOne) {
     EXPECT_EQ(TippEdit::Markierungen(texte({"3", "11", "", "25", "30", "41", "46"})), (std::vector<int>{3, 11}));

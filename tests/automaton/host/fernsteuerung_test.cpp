@@ -7,9 +7,7 @@
 #include "automaton/script/skriptschlange.h"
 #include "automaton/script/tscriptinterpreter.h"
 #include "common/textfile.h"
-#include "tests/automaton/script/fakeansicht.h"
-#include "tests/support/scripteddialogs.h"
-#include "tests/support/tempenvironment.h"
+#include "tests/automaton/host/kernfixture.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>
@@ -43,21 +41,14 @@ public slots:
     }
 };
 
-class FernsteuerungTest : public ::testing::Test {
+class FernsteuerungTest : public DeutscherKernFixture {
 protected:
-    FernsteuerungTest() : m_alterOrdner(QDir::currentPath()), m_alteLocale(QLocale()) {
-        QDir::setCurrent(env.programDir());
-        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-        kern = std::make_unique<TPagorexKern>(ansicht, eingabe, clock, env.programDir());
+    FernsteuerungTest() {
+        starte();
         // Test programs share one bus: each process takes a name of its own.
         fern = std::make_unique<TFernsteuerung>(*kern, ansicht, QDBusConnection::sessionBus(), programmName());
     }
-    ~FernsteuerungTest() override {
-        fern.reset();
-        kern.reset();
-        QDir::setCurrent(m_alterOrdner);
-        QLocale::setDefault(m_alteLocale);
-    }
+    ~FernsteuerungTest() override { fern.reset(); }
 
     static QString programmName() {
         return QStringLiteral("PagorexTest") + QString::number(QCoreApplication::applicationPid());
@@ -92,17 +83,7 @@ protected:
     }
     bool laeuft() { return kern->interpreter().laeuft(); }
 
-    TempEnvironment env;
-    ScriptedDialogs dialogs;
-    FakeAnsicht ansicht;
-    FakeEingabe eingabe;
-    FakeClock clock;
-    std::unique_ptr<TPagorexKern> kern;
     std::unique_ptr<TFernsteuerung> fern;
-
-private:
-    QString m_alterOrdner;
-    QLocale m_alteLocale;
 };
 
 TEST_F(FernsteuerungTest, TheServiceIsNamedAfterTheProgram) {

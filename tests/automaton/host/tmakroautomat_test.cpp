@@ -7,9 +7,7 @@
 #include "automaton/script/tscriptinterpreter.h"
 #include "common/registrykey.h"
 #include "common/textfile.h"
-#include "tests/automaton/script/fakeansicht.h"
-#include "tests/support/scripteddialogs.h"
-#include "tests/support/tempenvironment.h"
+#include "tests/automaton/host/kernfixture.h"
 
 #include <QDir>
 
@@ -21,17 +19,8 @@ inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.
 
 namespace {
 
-class AutomatTest : public ::testing::Test {
+class AutomatTest : public KernFixture {
 protected:
-    AutomatTest() : m_alterOrdner(QDir::currentPath()) { QDir::setCurrent(env.programDir()); }
-    ~AutomatTest() override {
-        kern.reset();
-        QDir::setCurrent(m_alterOrdner);
-    }
-
-    void starte(const QStringList& argumente = {}) {
-        kern = std::make_unique<TPagorexKern>(ansicht, eingabe, clock, env.programDir(), argumente);
-    }
     TMakroautomat& automat() { return kern->automat(); }
     QString skript(const QString& name) {
         const QString pfad = env.path(name);
@@ -60,16 +49,6 @@ protected:
         }
         return gestartet;
     }
-
-    TempEnvironment env;
-    ScriptedDialogs dialogs;
-    FakeAnsicht ansicht;
-    FakeEingabe eingabe;
-    FakeClock clock;
-    std::unique_ptr<TPagorexKern> kern;
-
-private:
-    QString m_alterOrdner;
 };
 
 TEST_F(AutomatTest, SlotOneRunsAfterTenSecondsThenEveryInterval) {

@@ -7,9 +7,7 @@
 #include "automaton/script/tscriptinterpreter.h"
 #include "common/registrykey.h"
 #include "common/textfile.h"
-#include "tests/automaton/script/fakeansicht.h"
-#include "tests/support/scripteddialogs.h"
-#include "tests/support/tempenvironment.h"
+#include "tests/automaton/host/kernfixture.h"
 
 #include <QDir>
 #include <QLocale>
@@ -23,21 +21,8 @@ inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.
 
 namespace {
 
-class KernTest : public ::testing::Test {
+class KernTest : public DeutscherKernFixture {
 protected:
-    KernTest() : m_alterOrdner(QDir::currentPath()), m_alteLocale(QLocale()) {
-        QDir::setCurrent(env.programDir());
-        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    }
-    ~KernTest() override {
-        kern.reset();
-        QDir::setCurrent(m_alterOrdner);
-        QLocale::setDefault(m_alteLocale);
-    }
-
-    void starte(const QStringList& argumente = {}) {
-        kern = std::make_unique<TPagorexKern>(ansicht, eingabe, clock, env.programDir(), argumente);
-    }
     QString skript(const QString& name, const QStringList& zeilen) {
         const QString pfad = env.path(name);
         EXPECT_TRUE(TextFile::writeLines(pfad, zeilen));
@@ -46,17 +31,6 @@ protected:
     void ticks(int n) {
         for (int i = 0; i < n; ++i) kern->interpreter().Tick();
     }
-
-    TempEnvironment env;
-    ScriptedDialogs dialogs;
-    FakeAnsicht ansicht;
-    FakeEingabe eingabe;
-    FakeClock clock;
-    std::unique_ptr<TPagorexKern> kern;
-
-private:
-    QString m_alterOrdner;
-    QLocale m_alteLocale;
 };
 
 TEST_F(KernTest, VariablesReadAsTextAndChangesAreSignalled) {
