@@ -25,8 +25,9 @@ function(zahlorak_add_test name)
   # picks the platform (offscreen unless X11).
   set(properties TIMEOUT 300)
   if(T_X11)
-    # Real input goes to whatever window is under the pointer: one X test at a time.
-    list(APPEND properties LABELS x11 RESOURCE_LOCK x11_display)
+    # Real input goes to whatever window is under the pointer, and its timing
+    # against page loads is what these tests check: each runs alone.
+    list(APPEND properties LABELS x11 RUN_SERIAL TRUE)
   elseif(T_DBUS)
     list(APPEND properties LABELS dbus)
   elseif(NOT T_GUI)
