@@ -26,6 +26,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth dbus dbus-x11 fonts-dejavu-core
   python3 python3-aiosmtpd openssl
+  chromium qt6-translations-l10n desktop-file-utils appstream
+  at-spi2-core python3-pyatspi gir1.2-atspi-2.0
 )
 
 missing=()
