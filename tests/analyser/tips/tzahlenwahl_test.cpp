@@ -124,7 +124,7 @@ TEST(Zahlenpool, RebuildAddsEachCheckedNumberWeightPlusOneTimes) {
     }
 }
 
-TEST(Zahlenpool, NeverHoldsMoreThanFiveHundredEntries) {
+TEST(Zahlenpool, NeverHoldsMoreThanItsBound) {
     TZahlenwahl w;
     w.setGeprueft(5, true);
     w.setGewicht(5, QStringLiteral("2000000000"));

@@ -1,0 +1,71 @@
+#include "analyser/generator/tgeneratoransicht.h"
+
+#include "analyser/evaluation/bewertungzumdatum.h"
+#include "analyser/evaluation/komplettcheck.h"
+#include "analyser/history/ziehungsnavigation.h"
+#include "analyser/shell/tsitzung.h"
+#include "analyser/tips/zahlenpool.h"
+#include "common/dialogservice.h"
+
+void TGeneratorAnsicht::kandidatZeigen(int zeile, const QString& tipp, const TKandidat& kandidat) {
+    status(kandidatenText(zeile, tipp, kandidat));
+}
+
+void TGeneratorAnsicht::BewertungZumDatum(const QDate& tag) {
+    TZiehungsArchiv archiv = m_sitzung.archiv();
+    const auto b = ::BewertungZumDatum(archiv, tag);
+    if (!b) {
+        fehlerZeigen(b.error);
+        return;
+    }
+    if (b.value.status == TBewertung::Status::DateiFehlte) {
+        fehlerZeigen(KeineZiehungsdatenText);
+        return;
+    }
+    if (b.value.status == TBewertung::Status::Gefunden) {
+        m_sitzung.setAktuelleZiehung({b.value.fund.ziehung, b.value.fund.position});
+        m_sitzung.setEndDatum(b.value.fund.ziehung.tag());
+    }
+    Komplettcheck();
+}
+
+void TGeneratorAnsicht::VorigeZiehung() {
+    const auto fund = ZiehungsNavigation::Schritt(m_sitzung.archiv(), m_sitzung.aktuelleZiehung().position, -1);
+    if (!fund) {
+        fehlerZeigen(fund.error);
+        return;
+    }
+    if (!fund.value) return;
+    m_sitzung.setAktuelleZiehung({fund.value->ziehung, fund.value->position});
+    m_sitzung.setEndDatum(fund.value->ziehung.tag());
+    Komplettcheck();
+}
+
+int TGeneratorAnsicht::Komplettcheck() {
+    const TSchein schein{m_sitzung.losnummer(), m_sitzung.spiel77Ja() == 1, m_sitzung.super6Ja() == 1};
+    const TKomplettergebnis e = ::Komplettcheck(m_sitzung.tippSatz(), m_sitzung.aktuelleZiehung().ziehung,
+                                                m_sitzung.PruefungAktiv, schein);
+    if (!e.ausgefuehrt) return 0;
+    TTippSatz satz = m_sitzung.tippSatz();
+    uebernehmen(satz, e);
+    for (int r = 1; r <= TTippSatz::Zeilen; ++r) m_sitzung.setTippZeile(r, satz.zeile(r));
+    return e.hoechste;
+}
+
+TListenBearbeitung TGeneratorAnsicht::Bearbeiten(const Zahlenpool&) {
+    TListenBearbeitung b;
+    b.antwort = TListenAntwort::OK;
+    return b;
+}
+
+void TGeneratorAnsicht::fehlerZeigen(const QString& text) { DialogService::current().showMessage(text); }
+
+QString kandidatenText(int zeile, const QString& tipp, const TKandidat& kandidat) {
+    QString t = QString::number(zeile) + QLatin1Char('.') + tipp + QStringLiteral(":  ");
+    for (int i = 0; i < 7; ++i) {
+        if (i == 1) t += QLatin1Char(' ');
+        if (i >= 2) t += QStringLiteral("  ");
+        t += QString::number(kandidat.zahlen[i]);
+    }
+    return t + QStringLiteral("  QS: ") + QString::number(kandidat.quersumme);
+}
