@@ -3,6 +3,7 @@
 #include "analyser/evaluation/ui/tippsanschliessen.h"
 #include "analyser/app/aktualisierungsbefehle.h"
 #include "analyser/app/austauschbefehle.h"
+#include "analyser/app/generatorbefehle.h"
 #include "analyser/app/sprachanbindung.h"
 #include "analyser/shell/ui/tform1.h"
 #include "analyser/app/ziehungsbefehle.h"
@@ -18,6 +19,7 @@ void verdrahten(TForm1& form) {
     TippsAnschliessen(form);
     new TippBearbeitung(form);
     new TStatistikBefehle(form, Meldung);
+    new TGeneratorBefehle(form);
     new TippAusgabe(form);
     SpracheAnbinden(form);
 }

@@ -12,6 +12,6 @@ struct TKandidat {
     TZahlenmaske maske = 0;
 
     // Sorts the numbers and takes their sum and set; the numbers must be
-    // distinct.
+    // distinct and from 1 to 49.
     static TKandidat aus(std::array<int, 7> zahlen);
 };

@@ -191,6 +191,7 @@ QWidget* LottotippSeite::baueBefehle() {
         box, QStringLiteral("BerechnenButton"), QStringLiteral("Tipps &berechnen"),
         QStringLiteral("Die eingestellt Anzahl von Tipps wird mit den vorgegebenen Parametern berechnet"));
     berechnen->setEnabled(false);
+    m_knoepfe.berechnen = berechnen;
     berechnenZeile->addWidget(anzahl);
     berechnenZeile->addWidget(berechnen, 1);
     v->addLayout(berechnenZeile);
@@ -217,6 +218,7 @@ QWidget* LottotippSeite::baueBefehle() {
         if (button->objectName() == QLatin1String("TippSucheButton")) m_knoepfe.tippSuche = button;
         if (button->objectName() == QLatin1String("TippTextButton")) m_knoepfe.tippText = button;
         if (button->objectName() == QLatin1String("MailButton")) m_knoepfe.mail = button;
+        if (button->objectName() == QLatin1String("GlueckszahlButton")) m_knoepfe.glueckszahl = button;
         v->addWidget(button);
     }
     v->addStretch(1);

@@ -48,6 +48,8 @@ public:
         QAbstractButton* tippSuche = nullptr;
         QAbstractButton* tippText = nullptr;
         QAbstractButton* mail = nullptr;
+        QAbstractButton* berechnen = nullptr;
+        QAbstractButton* glueckszahl = nullptr;
     };
     const Knoepfe& knoepfe() const { return m_knoepfe; }
 

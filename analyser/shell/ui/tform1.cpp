@@ -108,7 +108,7 @@ void TForm1::baueMenue() {
     aktualisieren->setObjectName(QStringLiteral("AktualisierenMenu"));
     aktualisieren->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
     aktualisieren->setEnabled(false);
-    auto* berechnen = menuBar()->addAction(QStringLiteral("&Berechnen"));
+    auto* berechnen = m_berechnenMenu = menuBar()->addAction(QStringLiteral("&Berechnen"));
     berechnen->setObjectName(QStringLiteral("BerechnenMenu"));
     berechnen->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
     berechnen->setEnabled(false);

@@ -49,6 +49,7 @@ public:
     InternetSeite* internetSeite() const { return m_internet; }
     QMenu* spracheMenu() const { return m_spracheMenu; }
     QAction* aktualisierenMenu() const { return m_aktualisierenMenu; }
+    QAction* berechnenMenu() const { return m_berechnenMenu; }
     QAction* importierenMenu() const { return m_importierenMenu; }
     QAction* exportierenMenu() const { return m_exportierenMenu; }
     void zeigeDiagrammSeite();
@@ -120,6 +121,7 @@ private:
     InternetSeite* m_internet = nullptr;
     QMenu* m_spracheMenu = nullptr;
     QAction* m_aktualisierenMenu = nullptr;
+    QAction* m_berechnenMenu = nullptr;
     QAction* m_importierenMenu = nullptr;
     QAction* m_exportierenMenu = nullptr;
     QLabel* m_status[2] = {nullptr, nullptr};

@@ -1,0 +1,106 @@
+#include "analyser/app/generatorbefehle.h"
+
+#include "analyser/app/ziehungsbefehle.h"
+#include "analyser/generator/glueckszahl.h"
+#include "analyser/shell/ui/lottotippseite.h"
+#include "analyser/shell/ui/tform1.h"
+#include "analyser/statistics/ui/tdiagramm.h"
+#include "analyser/statistics/ui/tstatistikbefehle.h"
+#include "analyser/texte/meldung.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QTabWidget>
+
+TGeneratorBefehle::TGeneratorBefehle(TForm1& form)
+    : QObject(&form),
+      TGeneratorAnsicht(form.sitzung()),
+      m_form(form),
+      m_generator(form.sitzung(), *this, Meldung),
+      m_zahlenliste(form.sitzung(), &form) {
+    m_takt.setSingleShot(true);
+    m_takt.setInterval(16);
+    connect(&m_takt, &QTimer::timeout, this, &TGeneratorBefehle::kandidatSchreiben);
+    QAbstractButton* berechnen = form.lottotippSeite()->knoepfe().berechnen;
+    QAbstractButton* glueck = form.lottotippSeite()->knoepfe().glueckszahl;
+    for (QAbstractButton* knopf : {berechnen, glueck}) knopf->setEnabled(true);
+    connect(berechnen, &QAbstractButton::clicked, this, &TGeneratorBefehle::TippsBerechnen);
+    connect(glueck, &QAbstractButton::clicked, this, &TGeneratorBefehle::Glueckszahl);
+    form.berechnenMenu()->setEnabled(true);
+    connect(form.berechnenMenu(), &QAction::triggered, this, &TGeneratorBefehle::TippsBerechnen);
+    form.installEventFilter(this);
+}
+
+void TGeneratorBefehle::Glueckszahl() { ::Glueckszahl(m_form.sitzung(), Meldung); }
+
+bool TGeneratorBefehle::eventFilter(QObject* objekt, QEvent* ereignis) {
+    // A window closed during a run would leave it drawing unseen until its
+    // budget ends: closing stops it as a second click does.
+    if (objekt == &m_form && ereignis->type() == QEvent::Close && m_generator.laeuft()) m_generator.TippsBerechnen();
+    return QObject::eventFilter(objekt, ereignis);
+}
+
+void TGeneratorBefehle::status(const QString& text) {
+    m_takt.stop();
+    m_form.setStatusText(1, text);
+}
+
+void TGeneratorBefehle::kandidatZeigen(int zeile, const QString& tipp, const TKandidat& kandidat) {
+    m_zeile = zeile;
+    m_tippWort = tipp;
+    m_kandidat = kandidat;
+    if (!m_takt.isActive()) m_takt.start();
+}
+
+void TGeneratorBefehle::kandidatSchreiben() {
+    m_form.setStatusText(1, kandidatenText(m_zeile, m_tippWort, m_kandidat));
+}
+
+void TGeneratorBefehle::beschriftungSetzen(const QString& text) {
+    m_form.lottotippSeite()->knoepfe().berechnen->setText(text);
+}
+
+QString TGeneratorBefehle::beschriftung() const { return m_form.lottotippSeite()->knoepfe().berechnen->text(); }
+
+void TGeneratorBefehle::sanduhr(bool an) {
+    if (!an) {
+        m_sanduhr.reset();
+    } else if (!m_sanduhr) {
+        m_sanduhr.emplace();
+    }
+}
+
+void TGeneratorBefehle::diagrammseiteZeigen() { m_form.zeigeDiagrammSeite(); }
+
+void TGeneratorBefehle::hauptseiteZeigen() { m_form.seiten()->setCurrentWidget(m_form.lottotippSeite()); }
+
+void TGeneratorBefehle::statistikZeigen(const TStatistikErgebnis& ergebnis) {
+    if (TStatistikBefehle* statistik = TStatistikBefehle::von(m_form)) statistik->diagramm().zeichnen(ergebnis);
+}
+
+void TGeneratorBefehle::ereignisseVerarbeiten() {
+    // Asking the window system for events costs more than ten attempts. A
+    // player cannot tell a click handled at the next attempt from one
+    // handled a few milliseconds later, and the window still repaints more
+    // often than a screen changes.
+    constexpr qint64 kTaktMs = 8;
+    if (m_ereignisse.isValid() && !m_ereignisse.hasExpired(kTaktMs)) return;
+    QCoreApplication::processEvents();
+    m_ereignisse.start();
+}
+
+void TGeneratorBefehle::BewertungZumDatum(const QDate& tag) { m_form.BewertungZumDatum(tag); }
+
+void TGeneratorBefehle::VorigeZiehung() {
+    if (auto* ziehungen = m_form.findChild<TZiehungsBefehle*>()) {
+        ziehungen->VorigeZiehung();
+    } else {
+        TGeneratorAnsicht::VorigeZiehung();
+    }
+}
+
+int TGeneratorBefehle::Komplettcheck() { return m_form.Komplettcheck(); }
+
+TListenBearbeitung TGeneratorBefehle::Bearbeiten(const Zahlenpool& pool) { return m_zahlenliste.Bearbeiten(pool); }
