@@ -53,7 +53,7 @@ Umgebung& umgebung() {
 
 // X1 = 2 over 500 draws, X2 = 3 over 500 draws, X3 = 4 over the evaluation
 // period from its earliest start: hardly a candidate passes.
-void scharf(TSitzung& s, bool an) {
+void scharf(TSitzung& s, bool an, int tausend = 50) {
     s.setSchalter(28, true);
     s.setUpDown(17, an ? 2 : 3);
     s.setUpDown(18, an ? 500 : 10);
@@ -63,17 +63,19 @@ void scharf(TSitzung& s, bool an) {
     s.setSchalter(9, true);
     s.setUpDown(6, an ? 4 : 5);
     s.setStartDatum(QDate(2011, 5, 22));
-    s.setUpDown(7, 50);
+    s.setUpDown(7, tausend);
 }
 
 struct Rate {
     double proSekunde = 0;
+    double sekundenJeLauf = 0;
+    double versucheJeLauf = 0;
 };
-Rate g_standard, g_scharf, g_floor, g_neuLesen;
+Rate g_standard, g_scharf, g_scharfLang, g_floor, g_neuLesen;
 
-void laeufe(benchmark::State& state, bool eng, Rate& rate) {
+void laeufe(benchmark::State& state, bool eng, Rate& rate, int tausend = 50) {
     Umgebung& u = umgebung();
-    scharf(u.sitzung(), eng);
+    scharf(u.sitzung(), eng, tausend);
     qint64 versuche = 0;
     QElapsedTimer uhr;
     uhr.start();
@@ -81,7 +83,10 @@ void laeufe(benchmark::State& state, bool eng, Rate& rate) {
         u.befehle->TippsBerechnen();
         versuche += u.befehle->generator().letzterLauf().laeufe;
     }
-    rate.proSekunde = versuche / (uhr.nsecsElapsed() / 1e9);
+    const double sekunden = uhr.nsecsElapsed() / 1e9;
+    rate.proSekunde = versuche / sekunden;
+    rate.sekundenJeLauf = sekunden / state.iterations();
+    rate.versucheJeLauf = double(versuche) / state.iterations();
     state.counters["Versuche"] = benchmark::Counter(static_cast<double>(versuche), benchmark::Counter::kIsRate);
     scharf(u.sitzung(), false);
 }
@@ -91,6 +96,11 @@ BENCHMARK(BM_TippsBerechnenStandard)->Unit(benchmark::kMillisecond)->UseRealTime
 
 void BM_TippsBerechnenScharf(benchmark::State& state) { laeufe(state, true, g_scharf); }
 BENCHMARK(BM_TippsBerechnenScharf)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Ten times the budget: what an attempt costs once the run's fixed work
+// (statistics, chart, repaint, reading the history) is paid.
+void BM_TippsBerechnenScharf500k(benchmark::State& state) { laeufe(state, true, g_scharfLang, 500); }
+BENCHMARK(BM_TippsBerechnenScharf500k)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Random candidates of seven distinct numbers, the same for both references.
 std::array<int, 7> kandidat(quint32& zustand) {
@@ -196,6 +206,11 @@ int main(int argc, char** argv) {
                     g_neuLesen.proSekunde);
         std::printf("tight run / bare loop = %.3f (goal >= 0.25); tight run / re-read = %.1f (goal >= 100)\n",
                     g_scharf.proSekunde / g_floor.proSekunde, g_scharf.proSekunde / g_neuLesen.proSekunde);
+        const double marginal = (g_scharfLang.versucheJeLauf - g_scharf.versucheJeLauf) /
+                                (g_scharfLang.sekundenJeLauf - g_scharf.sekundenJeLauf);
+        std::printf("attempts beyond a run's fixed work (%.1f ms): %.0f/s = %.3f of the bare loop\n",
+                    1000 * (g_scharf.sekundenJeLauf - g_scharf.versucheJeLauf / marginal), marginal,
+                    marginal / g_floor.proSekunde);
     }
     umgebung().form.reset();
     return 0;

@@ -85,8 +85,9 @@ void TGeneratorBefehle::ereignisseVerarbeiten() {
     // player cannot tell a click handled at the next attempt from one
     // handled a few milliseconds later, and the window still repaints more
     // often than a screen changes.
+    // Even the clock is read only every few attempts.
     constexpr qint64 kTaktMs = 8;
-    if (m_ereignisse.isValid() && !m_ereignisse.hasExpired(kTaktMs)) return;
+    if (m_ereignisse.isValid() && (++m_seitEreignissen % 16 != 0 || !m_ereignisse.hasExpired(kTaktMs))) return;
     QCoreApplication::processEvents();
     m_ereignisse.start();
 }

@@ -54,6 +54,7 @@ private:
     // latest reaches the status bar, once per frame.
     QTimer m_takt;
     QElapsedTimer m_ereignisse;
+    unsigned m_seitEreignissen = 0;
     int m_zeile = 0;
     QString m_tippWort;
     TKandidat m_kandidat;

@@ -84,8 +84,12 @@ TEST_F(Generatorfenster, BudgetRunningOutInRowThree) {
     sitzung().setSchalter(27, true);
     sitzung().setUpDown(3, 0);
     sitzung().setUpDown(2, 279);
-    for (int box : {18, 28, 34, 9, 4, 5, 23}) sitzung().setSchalter(box, false);
+    // Only the base list, so that 2 to 31 leave the pool.
+    for (int box : {14, 10, 18, 28, 34, 9, 4, 5, 23}) sitzung().setSchalter(box, false);
     sitzung().setUpDown(7, 1);
+    // Tips from 32 to 49 often exceed the cross sum of 279: a seed whose
+    // first tip leaves room for a second keeps the test about row 3.
+    sitzung().zufallszustand = 0;
     QTest::mouseClick(berechnen(), Qt::LeftButton);
     EXPECT_TRUE(gefuellt(1));
     EXPECT_TRUE(gefuellt(2));

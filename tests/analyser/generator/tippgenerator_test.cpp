@@ -145,6 +145,9 @@ TEST_F(Generatorlauf, BudgetRunningOutInRowThreeLeavesTheRestEmpty) {
     for (int box : {18, 28, 34, 9}) sitzung.setSchalter(box, false);
     sitzung.setUpDown(7, 1);
     sitzung.setUpDown(8, 12);
+    // Tips from 32 to 49 often exceed the cross sum of 279: a seed whose
+    // first tip leaves room for a second keeps the test about row 3.
+    sitzung.zufallszustand = 0;
     generator.TippsBerechnen();
     std::set<int> benutzt;
     for (int r : {1, 2}) {
