@@ -20,6 +20,7 @@ void TGeneratorAnsicht::BewertungZumDatum(const QDate& tag) {
     }
     if (b.value.status == TBewertung::Status::DateiFehlte) {
         fehlerZeigen(KeineZiehungsdatenText);
+        if (!b.value.anlegeFehler.isEmpty()) fehlerZeigen(b.value.anlegeFehler);
         return;
     }
     if (b.value.status == TBewertung::Status::Gefunden) {
