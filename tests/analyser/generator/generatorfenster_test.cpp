@@ -6,6 +6,7 @@
 #include "analyser/shell/ui/lottotippseite.h"
 #include "analyser/shell/ui/tform1.h"
 #include "analyser/texte/meldung.h"
+#include "analyser/tips/ui/zahlenwahl.h"
 #include "tests/support/fixtures.h"
 #include "tests/support/historyfixtures.h"
 #include "tests/support/scripteddialogs.h"
@@ -136,6 +137,32 @@ TEST_F(Generatorfenster, SameLuckyNumberSameTips) {
     }
     EXPECT_EQ(laeufe[0], laeufe[1]);
     for (int r = 1; r <= 6; ++r) EXPECT_TRUE(gefuellt(r)) << r;
+}
+
+TEST_F(Generatorfenster, NumberListInTheSelectionDialog) {
+    for (int box : {14, 10, 4, 5, 23}) sitzung().setSchalter(box, false);
+    sitzung().setSchalter(20, true);
+    const struct {
+        int antwort;
+        int gewichtVon1;  // in the list drawn from; 0: nothing drawn
+    } faelle[] = {{QDialog::Accepted, 2}, {Zahlenwahl::Rechnen, 3}, {QDialog::Rejected, 0}};
+    for (const auto& f : faelle) {
+        QString titel;
+        befehle->zahlenliste().setDialogZeigen([&](Zahlenwahl& dialog) {
+            titel = dialog.windowTitle();
+            return f.antwort;
+        });
+        QTest::mouseClick(berechnen(), Qt::LeftButton);
+        EXPECT_EQ(titel, QStringLiteral("Welche Zahlen für die Berechnung"));
+        const TGeneratorLauf& lauf = befehle->generator().letzterLauf();
+        EXPECT_EQ(lauf.ohneZiehen, f.gewichtVon1 == 0) << f.antwort;
+        EXPECT_EQ(gefuellt(1), f.gewichtVon1 != 0) << f.antwort;
+        if (f.gewichtVon1) {
+            EXPECT_EQ(lauf.pool.gewicht(1), f.gewichtVon1) << f.antwort;
+        }
+        EXPECT_EQ(berechnen()->text(), QStringLiteral("Tipps &berechnen"));
+        EXPECT_TRUE(sitzung().PruefungAktiv);
+    }
 }
 
 TEST_F(Generatorfenster, MenuEntryRunsTheCommand) {
