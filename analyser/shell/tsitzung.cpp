@@ -1,6 +1,7 @@
 #include "analyser/shell/tsitzung.h"
 
 #include "analyser/shell/einstellungstabelle.h"
+#include "common/programdirectory.h"
 
 TSitzung::TSitzung(QObject* parent) : QObject(parent), m_endDatum(QDate::currentDate()) {
     for (const TEinstellung& e : Einstellungstabelle::alle()) {
@@ -91,3 +92,5 @@ void TSitzung::TippsLeeren() {
         setTippZeile(r, {{}, false, {}, {}});
     }
 }
+
+QString TSitzung::sounddatei() const { return resourcePath("TIRELO7_HOME", soundname); }

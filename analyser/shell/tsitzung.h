@@ -62,14 +62,15 @@ public:
     // Empties every unlocked row.
     void TippsLeeren();
 
-    // The program directory (ending in '/') and the files the analyser keeps
-    // there, set at start.
+    // The folder for the files the analyser writes (ending in '/') and the
+    // files it keeps there, set at start.
     QString programmverzeichnis;
     QString historienname = QStringLiteral("ZahlenTir7.dat");
     QString soundname = QStringLiteral("yippee.wav");
     QString historiendatei() const { return programmverzeichnis + historienname; }
     TZiehungsArchiv archiv() const { return TZiehungsArchiv(historiendatei()); }
-    QString sounddatei() const { return programmverzeichnis + soundname; }
+    // Delivered with the program; a copy in the program directory wins.
+    QString sounddatei() const;
 
     // While the history update runs, other commands leave the history alone.
     bool aktualisierungLaeuft = false;

@@ -157,5 +157,5 @@ TSprachErgebnis SpracheLaden(const QString& basisdatei, const QString& code) {
 }
 
 QString Basisdatei() {
-    return programDirectory("TIRELO7_HOME") + QStringLiteral("land/bezeich.txt");
+    return resourcePath("TIRELO7_HOME", QStringLiteral("land/bezeich.txt"));
 }

@@ -45,5 +45,5 @@ TSprachErgebnis FensterUebersetzen(const QString& basisdatei, const QString& cod
 // nothing before the first language has been applied.
 void SpracheNachziehen(QWidget* fenster);
 
-// "land/bezeich.txt" in the program directory.
+// "land/bezeich.txt" in the program directory, else the one delivered with the program.
 QString Basisdatei();

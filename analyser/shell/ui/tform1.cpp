@@ -132,7 +132,7 @@ void TForm1::baueMenue() {
     doku->setObjectName(QStringLiteral("DokumentationMenu"));
     connect(doku, &QAction::triggered, this, [this] {
         // The result is not checked: without the file nothing happens.
-        const QString pdf = m_sitzung->programmverzeichnis + QStringLiteral("Zahlorak.pdf");
+        const QString pdf = resourcePath("TIRELO7_HOME", QStringLiteral("Zahlorak.pdf"));
         if (QFile::exists(pdf)) QDesktopServices::openUrl(QUrl::fromLocalFile(pdf));
     });
 
