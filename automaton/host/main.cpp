@@ -4,21 +4,61 @@
 #include "automaton/input/systemeingabe.h"
 #include "automaton/input/x11mauszustand.h"
 #include "common/clock.h"
+#include "common/displayguard.h"
+#include "common/terminationsignals.h"
 #include "common/qtclipboard.h"
 #include "common/qtdialogservice.h"
 
 #include <QApplication>
 #include <QDBusConnection>
 #include <QFileInfo>
+#include <QIcon>
+#include <QLoggingCategory>
 #include <QWebEngineProfile>
+
+#include <cstdio>
+#include <cstring>
+#include <optional>
 
 #include <unistd.h>
 
+namespace {
+
+const char* const kHilfe =
+    "Usage: Pagorex [START SCRIPT | SCRIPT.VKS] [ZAHL1 [TEXT1 [ZAHL2 [TEXT2]]]]\n"
+    "       Pagorex /AUTOMAT\n"
+    "       Pagorex [TEXT1 [ZAHL1 [TEXT2 [ZAHL2]]]]\n"
+    "A web browser that runs click scripts.\n"
+    "\n"
+    "  START SCRIPT   run the script; the next arguments set ZAHL1, TEXT1, ZAHL2, TEXT2\n"
+    "  SCRIPT.VKS     run a script whose name holds \".VKS\" in capitals, the same way\n"
+    "  /AUTOMAT       start the macro automaton\n"
+    "  other words    only set TEXT1, ZAHL1, TEXT2 and ZAHL2\n"
+    "  -h, --help     show this text and exit (as the only argument)\n"
+    "  -v, --version  show the version and exit (as the only argument)\n"
+    "\n"
+    "SIGTERM, SIGINT and SIGHUP close it as its close command does. More: man Pagorex.\n";
+
+// Only alone: every other argument is a script's value.
+bool allein(int argc, char** argv, const char* kurz, const char* lang) {
+    return argc == 2 && (std::strcmp(argv[1], kurz) == 0 || std::strcmp(argv[1], lang) == 0);
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+    if (allein(argc, argv, "-h", "--help")) return std::fputs(kHilfe, stdout) < 0;
+    if (allein(argc, argv, "-v", "--version")) return std::puts("Pagorex " ZAHLORAK_VERSION) < 0;
     EngineSandbox::prepare(::geteuid() == 0);
+    // The engine's report of its set-up is for its developers; a problem still shows.
+    QLoggingCategory::setFilterRules(QStringLiteral("qt.webenginecontext.info=false"));
+    std::optional<DisplayGuard> anzeige(std::in_place, "Pagorex");
     QApplication app(argc, argv);
+    anzeige.reset();
     QApplication::setOrganizationName(QStringLiteral("Valdrup"));
     QApplication::setApplicationName(QStringLiteral("Pagorex"));
+    QApplication::setDesktopFileName(QStringLiteral("org.valdrup.Pagorex"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/org.valdrup.Pagorex.svg")));
     QtDialogService dialogs;
     DialogService::install(&dialogs);
     QtClipboard clipboard;
@@ -39,6 +79,10 @@ int main(int argc, char** argv) {
         const TFernsteuerung fernsteuerung(form.kern(), form, QDBusConnection::sessionBus(),
                                            QFileInfo(QApplication::applicationFilePath()).completeBaseName());
         form.setMausZustand(maus.get());
+        const TerminationSignals signale([] {
+            QApplication::closeAllWindows();
+            QApplication::quit();
+        });
         form.show();
         ergebnis = app.exec();
     }
