@@ -16,11 +16,17 @@ void leseText(const RegistryKey& key, const QString& name, QString& ziel) {
 }
 }  // namespace
 
+TWevrinEinstellungen::Eigene TWevrinEinstellungen::eigene() const {
+    return {userAgent, makroDatei, makroIntervall, right};
+}
+
 void TWevrinEinstellungen::laden(const QString& programmOrdner) {
     RegistryKey key(QStringLiteral("Valdrup"), QStringLiteral("Wevrin"));
     leseText(key, QStringLiteral("USERAGENT"), userAgent);
+    std::array<QString, kMakroSlots> gespeichert;
     for (int slot = 0; slot < kMakroSlots; ++slot) {
         const auto datei = key.readString(dateiName(slot));
+        if (datei.ok()) gespeichert[slot] = datei.value;
         makroDatei[slot] = datei.ok() && QFileInfo(datei.value).isFile() ? datei.value : QString();
         const auto intervall = key.readInteger(intervallName(slot));
         if (intervall.ok()) makroIntervall[slot] = intervall.value;
@@ -31,18 +37,31 @@ void TWevrinEinstellungen::laden(const QString& programmOrdner) {
     leseText(key, QStringLiteral("REMOTESTARTSEITE"), fernsteuerungsStartseite);
     leseText(key, QStringLiteral("URLSPERRE"), sperrEintrag);
 
+    // Measured against the stored names, a file dropped at start is a change
+    // and is written back as empty.
+    m_geladen = eigene();
+    m_geladen->makroDatei = gespeichert;
+
     const QString demo = programmOrdner + QStringLiteral("Demo.vks");
     if (makroDatei[0].isEmpty() && QFileInfo(demo).isFile()) makroDatei[0] = demo;
 }
 
-bool TWevrinEinstellungen::speichern() const {
+bool TWevrinEinstellungen::speichern() {
     RegistryKey key(QStringLiteral("Valdrup"), QStringLiteral("Wevrin"));
-    key.writeString(QStringLiteral("USERAGENT"), userAgent);
+    const Eigene jetzt = eigene();
+    const auto geaendert = [&](auto Eigene::*wert) { return !m_geladen || jetzt.*wert != (*m_geladen).*wert; };
+    if (geaendert(&Eigene::userAgent)) key.writeString(QStringLiteral("USERAGENT"), userAgent);
     for (int slot = 0; slot < kMakroSlots; ++slot) {
-        key.writeString(dateiName(slot), makroDatei[slot]);
-        // The key has always held the interval as a 16-bit value.
-        key.writeInteger(intervallName(slot), std::clamp(makroIntervall[slot], 0, 0xFFFF));
+        if (!m_geladen || makroDatei[slot] != m_geladen->makroDatei[slot]) {
+            key.writeString(dateiName(slot), makroDatei[slot]);
+        }
+        if (!m_geladen || makroIntervall[slot] != m_geladen->makroIntervall[slot]) {
+            // The key has always held the interval as a 16-bit value.
+            key.writeInteger(intervallName(slot), std::clamp(makroIntervall[slot], 0, 0xFFFF));
+        }
     }
-    key.writeBool(QStringLiteral("RIGHT"), right);
-    return key.sync();
+    if (geaendert(&Eigene::right)) key.writeBool(QStringLiteral("RIGHT"), right);
+    if (!key.sync()) return false;
+    m_geladen = jetzt;
+    return true;
 }

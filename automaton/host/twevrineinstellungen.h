@@ -3,10 +3,13 @@
 #include <QString>
 
 #include <array>
+#include <optional>
 
 // The settings of Pagorex in its registry key "\SOFTWARE\Valdrup\Wevrin":
 // read once at start, written once at close. Values the key does not hold
-// keep the defaults below.
+// keep the defaults below. Several instances may run at once (other programs
+// start one for a script), so the close writes only the values this one
+// changed and keeps what another wrote meanwhile.
 struct TWevrinEinstellungen {
     static constexpr int kMakroSlots = 6;
 
@@ -25,6 +28,19 @@ struct TWevrinEinstellungen {
     // exists comes up empty; an empty first slot becomes "Demo.vks" in the
     // program folder when that file exists.
     void laden(const QString& programmOrdner);
-    // Writes the values the program owns; false when the key could not be written.
-    bool speichern() const;
+    // Writes the values the program owns that differ from what the key held
+    // at `laden` (every value when it was never read); false when the key
+    // could not be written.
+    bool speichern();
+
+private:
+    struct Eigene {
+        QString userAgent;
+        std::array<QString, kMakroSlots> makroDatei;
+        std::array<int, kMakroSlots> makroIntervall{};
+        bool right = true;
+    };
+    Eigene eigene() const;
+
+    std::optional<Eigene> m_geladen;
 };

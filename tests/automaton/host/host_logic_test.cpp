@@ -180,6 +180,36 @@ TEST(WevrinEinstellungen, RoundTripKeepsNamesAndTypes) {
     EXPECT_TRUE(danach.makroDatei[2].isEmpty());
 }
 
+TEST(WevrinEinstellungen, TwoInstancesKeepEachOthersChanges) {
+    TempEnvironment env;
+    const QString vier = env.path(QStringLiteral("vier.vks"));
+    schreibe(vier);
+    {
+        RegistryKey key(QStringLiteral("Valdrup"), QStringLiteral("Wevrin"));
+        key.writeString(QStringLiteral("USERAGENT"), QStringLiteral("Agent 0"));
+        key.writeInteger(QStringLiteral("Makro2"), 5);
+        key.writeBool(QStringLiteral("RIGHT"), true);
+        key.sync();
+    }
+    TWevrinEinstellungen erste;
+    TWevrinEinstellungen zweite;
+    erste.laden(env.programDir());
+    zweite.laden(env.programDir());
+    erste.userAgent = QStringLiteral("Agent 1");
+    erste.makroIntervall[1] = 30;
+    zweite.right = false;
+    zweite.makroDatei[3] = vier;
+    ASSERT_TRUE(zweite.speichern());
+    ASSERT_TRUE(erste.speichern());
+
+    TWevrinEinstellungen danach;
+    danach.laden(env.programDir());
+    EXPECT_EQ(danach.userAgent, QStringLiteral("Agent 1"));
+    EXPECT_EQ(danach.makroIntervall[1], 30);
+    EXPECT_FALSE(danach.right);
+    EXPECT_EQ(danach.makroDatei[3], vier);
+}
+
 TEST(WevrinEinstellungen, EmptyFirstSlotTakesTheDemoScript) {
     TempEnvironment env;
     schreibe(env.path(QStringLiteral("Demo.vks")));
