@@ -47,6 +47,12 @@ int main(int argc, char** argv) {
                         stderr, 2);
     }
 
+    // Before anything that others can see (the lock below), so that a
+    // signal from then on finds its handler.
+    const TerminationSignals signale([] {
+        QApplication::closeAllWindows();
+        QApplication::quit();
+    });
     // Two windows on one settings folder would overwrite each other's tips at close.
     SingleInstance instanz(RegistryKey::configHome() + QStringLiteral("/Valdrup"), QStringLiteral("Tirelo7"));
     const QStringList weiter = start.tippdatei.isEmpty() ? QStringList() : QStringList{start.tippdatei};
@@ -78,10 +84,6 @@ int main(int argc, char** argv) {
         form.activateWindow();
         wartend << argumente;
         if (gestartet) oeffnen();
-    });
-    const TerminationSignals signale([] {
-        QApplication::closeAllWindows();
-        QApplication::quit();
     });
     form.show();
     return app.exec();

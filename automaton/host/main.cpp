@@ -59,6 +59,11 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Pagorex"));
     QApplication::setDesktopFileName(QStringLiteral("org.valdrup.Pagorex"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/org.valdrup.Pagorex.svg")));
+    // Before the bus name below, so that a signal from then on finds its handler.
+    const TerminationSignals signale([] {
+        QApplication::closeAllWindows();
+        QApplication::quit();
+    });
     QtDialogService dialogs;
     DialogService::install(&dialogs);
     QtClipboard clipboard;
@@ -79,10 +84,6 @@ int main(int argc, char** argv) {
         const TFernsteuerung fernsteuerung(form.kern(), form, QDBusConnection::sessionBus(),
                                            QFileInfo(QApplication::applicationFilePath()).completeBaseName());
         form.setMausZustand(maus.get());
-        const TerminationSignals signale([] {
-            QApplication::closeAllWindows();
-            QApplication::quit();
-        });
         form.show();
         ergebnis = app.exec();
     }

@@ -258,6 +258,12 @@ void TForm1::showEvent(QShowEvent* event) {
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
+    // Closed before start-up read the settings (a signal right at start):
+    // writing the defaults now would wipe the stored ones.
+    if (!m_einstellungenGelesen) {
+        event->accept();
+        return;
+    }
     // A failure while writing is silent; the window closes anyway.
     m_sitzung->setWert(QStringLiteral("height"), height());
     m_sitzung->setWert(QStringLiteral("width"), width());
@@ -306,6 +312,7 @@ void TForm1::startup() {
     m_sitzung->PruefungAktiv = false;
     // 4. The window takes the stored size; 0 keeps its design size.
     TEinstellungen::EinstellungenLaden(*m_sitzung);
+    m_einstellungenGelesen = true;
     // No larger than the screen, whatever the store holds.
     const QSize platz = ScreenLimits::availableSize(this);
     const int hoehe = m_sitzung->wert(QStringLiteral("height")).toInt();

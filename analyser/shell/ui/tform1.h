@@ -109,6 +109,7 @@ private:
 
     TSitzung* m_sitzung = nullptr;
     bool m_gestartet = false;
+    bool m_einstellungenGelesen = false;
     int m_merkHoehe = 0;
     int m_startHoehe = 0;
     QHash<QWidget*, qreal> m_grundSchrift;
