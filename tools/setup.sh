@@ -42,8 +42,25 @@ if ((${#missing[@]})); then
 fi
 
 jobs=$(nproc)
+
+# The compiler's progress goes to a log, shown in full only when the build fails.
+build() {
+  local dir=$1
+  shift
+  echo "Building in $dir (log: $dir/build.log)"
+  if ! cmake --build "$dir" -j "$jobs" "$@" >"$dir/build.log" 2>&1; then
+    cat "$dir/build.log"
+    echo "The build in $dir failed" >&2
+    exit 1
+  fi
+}
+
+# One line per test (CTest also announces each start: dropped); the output
+# of a failing test in full.
+short_results() { sed -u '/^ *Start  *[0-9]*: /d'; }
+
 cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build_dir" -j "$jobs"
+build "$build_dir"
 
 case "$mode" in
   run)
@@ -53,15 +70,15 @@ case "$mode" in
     # One X display and one session bus for the whole run; most tests use the
     # offscreen platform anyway, the display is for those that need X11.
     xvfb-run -a -s "-screen 0 1600x1200x24" \
-      dbus-run-session -- ctest --test-dir "$build_dir" --output-on-failure -j "$jobs"
+      dbus-run-session -- ctest --test-dir "$build_dir" --output-on-failure -j "$jobs" 2>&1 | short_results
 
     # The tests that need no window, engine or bus once more, built with the
     # address and undefined-behaviour sanitizers: any report fails the run.
     echo "Sanitizer run of the core tests"
     cmake -S . -B "$sanitize_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZAHLORAK_SANITIZE=ON \
       -DZAHLORAK_BUILD_BENCH=OFF >/dev/null
-    cmake --build "$sanitize_dir" --target core_tests -j "$jobs"
+    build "$sanitize_dir" --target core_tests
     ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
-      ctest --test-dir "$sanitize_dir" -L core --output-on-failure -j "$jobs"
+      ctest --test-dir "$sanitize_dir" -L core --output-on-failure -j "$jobs" 2>&1 | short_results
     ;;
 esac

@@ -49,6 +49,7 @@ TEST_F(InstallTest, PutsProgramsDataAndDesktopFilesInPlace) {
         kShare + "tirelo7/land/Radio3.txt.tr",
         kShare + "tirelo7/yippee.wav",
         kShare + "tirelo7/Zahlorak.pdf",
+        kShare + "pagorex/Script/Beispiel.vks",
         kShare + "applications/org.valdrup.Tirelo7.desktop",
         kShare + "applications/org.valdrup.Pagorex.desktop",
         kShare + "applications/org.valdrup.Pagorex.Script.desktop",
