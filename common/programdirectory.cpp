@@ -21,8 +21,9 @@ constexpr Program kPrograms[] = {
     {"PAGOREX_HOME", "Pagorex", "pagorex"},
 };
 
-// Folders the user works in that come with samples: a new data folder gets a
-// copy, so the samples can be changed like the user's own.
+// Folders the user works in that come with samples: a data folder without
+// one gets a copy, so the samples can be changed like the user's own. (The
+// browser engine may have made the data folder itself before.)
 const char* const kSampleFolders[] = {"Script"};
 
 QString withSlash(const QString& folder) {
@@ -78,12 +79,11 @@ QString ProgramFolders::dataFolder() const {
     if (!m_places.overrideFolder.isEmpty()) return withSlash(m_places.overrideFolder);
     if (!installed() && writable(m_places.executableFolder)) return withSlash(m_places.executableFolder);
     const QString data = withSlash(m_places.userData);
-    if (!QFileInfo(data).isDir()) {
-        QDir().mkpath(data);
-        for (const char* sample : kSampleFolders) {
-            const QString from = deliveredFolder() + QLatin1String(sample);
-            if (QFileInfo(from).isDir()) copyFolder(from, data + QLatin1String(sample));
-        }
+    QDir().mkpath(data);
+    for (const char* sample : kSampleFolders) {
+        const QString from = deliveredFolder() + QLatin1String(sample);
+        const QString to = data + QLatin1String(sample);
+        if (!QFileInfo(to).isDir() && QFileInfo(from).isDir()) copyFolder(from, to);
     }
     return data;
 }

@@ -34,7 +34,7 @@ public:
     // The places of the running program that `overrideVariable` belongs to.
     static ProgramFolders current(const char* overrideVariable);
 
-    // Made (with the delivered sample folders copied in) when missing.
+    // Made when missing; a delivered sample folder it lacks is copied in.
     QString dataFolder() const;
     QString resource(const QString& relative) const;
     // Where delivered files come from: the executable's folder for a build or

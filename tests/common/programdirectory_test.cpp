@@ -66,6 +66,8 @@ TEST_P(ProgramFoldersTest, WrittenFilesAndDeliveredFilesFindTheirFolder) {
     QDir().mkpath(ordner(Ort::Programm));
     liefern(f.installiert ? Ort::Installiert : Ort::Programm);
     if (f.eigenerOrdner) QDir().mkpath(ordner(Ort::Eigener));
+    // The browser engine makes its part of the data folder before the program asks for it.
+    QDir().mkpath(ordner(Ort::Benutzer) + QStringLiteral("QtWebEngine"));
     if (f.eigeneSprachen) liefern(Ort::Eigener);
     std::optional<ReadOnlyFolder> schutz;
     if (!f.schreibbar) {
@@ -82,7 +84,7 @@ TEST_P(ProgramFoldersTest, WrittenFilesAndDeliveredFilesFindTheirFolder) {
     EXPECT_EQ(folders.resource(QStringLiteral("fehlt.wav")), ordner(f.daten) + "fehlt.wav");
     if (f.daten == Ort::Benutzer) {
         EXPECT_TRUE(QFileInfo::exists(ordner(Ort::Benutzer) + "Script/Muster.vks"))
-            << "a new data folder starts with the delivered sample scripts";
+            << "the data folder gets the delivered sample scripts";
         EXPECT_TRUE(QFileInfo(ordner(Ort::Benutzer) + "Script/Muster.vks").isWritable());
     }
 }
