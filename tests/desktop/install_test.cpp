@@ -139,3 +139,14 @@ TEST_F(InstallTest, ReadOnlyCopyWorksInTheUsersDataFolder) {
     }
     EXPECT_EQ(alleDateien(prefix()), vorher);
 }
+
+TEST_F(InstallTest, ReadOnlyPagorexWorksInTheUsersDataFolder) {
+    const ReadOnlyFolder schutz(prefix());
+    if (!schutz.sealed()) GTEST_SKIP() << qPrintable(schutz.reason());
+    const QString daten = benutzer.daten(QStringLiteral("Pagorex"));
+    QProcess& pagorex = benutzer.starten(prefix() + kBin + "Pagorex");
+    ASSERT_TRUE(amBus(pagorex)) << qPrintable(ausgabe(pagorex));
+    ASSERT_TRUE(beendet(pagorex, SIGTERM)) << qPrintable(ausgabe(pagorex));
+    EXPECT_TRUE(QFileInfo::exists(daten + "Adressen.txt"));
+    EXPECT_TRUE(QFileInfo::exists(daten + "Script/Beispiel.vks")) << "the sample script is the user's to change";
+}

@@ -1,5 +1,7 @@
 #include "tests/desktop/programmlauf.h"
 
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -61,4 +63,18 @@ bool beendet(QProcess& prozess, int signal) {
 
 QString ausgabe(QProcess& prozess) {
     return QString::fromLocal8Bit(prozess.readAllStandardOutput() + prozess.readAllStandardError());
+}
+
+bool amBus(QProcess& pagorex) {
+    const QString pid = QString::number(pagorex.processId());
+    QDBusConnectionInterface* bus = QDBusConnection::sessionBus().interface();
+    if (!bus) return false;
+    return QTest::qWaitFor(
+        [&] {
+            for (const QString& name : {QStringLiteral("org.valdrup.Pagorex"), QStringLiteral("org.valdrup.Pagorex_") + pid}) {
+                if (bus->isServiceRegistered(name) && QString::number(bus->servicePid(name).value()) == pid) return true;
+            }
+            return false;
+        },
+        kMinute);
 }

@@ -45,3 +45,6 @@ bool erscheint(const QString& pfad);
 // itself with exit code 0.
 bool beendet(QProcess& prozess, int signal);
 QString ausgabe(QProcess& prozess);
+// Waits up to a minute for Pagorex's bus name, which it takes once its
+// window is made; another Pagorex of the suite may hold the plain one.
+bool amBus(QProcess& pagorex);

@@ -1,8 +1,6 @@
 #include "tests/desktop/programmlauf.h"
 #include "tests/support/fixtures.h"
 
-#include <QDBusConnection>
-#include <QDBusConnectionInterface>
 #include <QFileInfo>
 #include <QSettings>
 #include <QTest>
@@ -122,17 +120,7 @@ TEST(PagorexLauf, SigtermClosesLikeTheCloseCommand) {
     const QString heim = benutzer.ordner(QStringLiteral("home"));
     benutzer.umgebung().insert(QStringLiteral("PAGOREX_HOME"), heim);
     QProcess& pagorex = benutzer.starten(gebaut(QStringLiteral("Pagorex")));
-    // Its bus name says the window is there; another Pagorex of the suite may hold the plain one.
-    const QString pid = QString::number(pagorex.processId());
-    QDBusConnectionInterface* bus = QDBusConnection::sessionBus().interface();
-    ASSERT_NE(bus, nullptr);
-    const auto angemeldet = [&] {
-        for (const QString& name : {QStringLiteral("org.valdrup.Pagorex"), QStringLiteral("org.valdrup.Pagorex_") + pid}) {
-            if (bus->isServiceRegistered(name) && QString::number(bus->servicePid(name).value()) == pid) return true;
-        }
-        return false;
-    };
-    ASSERT_TRUE(QTest::qWaitFor(angemeldet, 60000)) << qPrintable(ausgabe(pagorex));
+    ASSERT_TRUE(amBus(pagorex)) << qPrintable(ausgabe(pagorex));
     ASSERT_TRUE(beendet(pagorex, SIGTERM)) << qPrintable(ausgabe(pagorex));
     EXPECT_TRUE(QFileInfo::exists(heim + "Adressen.txt")) << "the address list is written at close";
 }
