@@ -123,4 +123,6 @@ TEST(PagorexLauf, SigtermClosesLikeTheCloseCommand) {
     ASSERT_TRUE(amBus(pagorex)) << qPrintable(ausgabe(pagorex));
     ASSERT_TRUE(beendet(pagorex, SIGTERM)) << qPrintable(ausgabe(pagorex));
     EXPECT_TRUE(QFileInfo::exists(heim + "Adressen.txt")) << "the address list is written at close";
+    const QString fehler = QString::fromLocal8Bit(pagorex.readAllStandardError());
+    EXPECT_FALSE(fehler.contains(QLatin1String("Init Parameters"))) << "no engine report at start: " << qPrintable(fehler);
 }
