@@ -1,5 +1,6 @@
 #pragma once
 
+#include "analyser/history/tziehungsarchiv.h"
 #include "analyser/history/wochentagsfilter.h"
 
 #include <QDate>
@@ -11,4 +12,8 @@ struct TAuswertungszeitraum {
     QDate start;  // the start date on the chart page
     QDate ende;   // the end date on the history page; later draws never count
     Wochentagsfilter filter;
+
+    // The draws after the start day up to the end day that pass the weekday
+    // rule. The reading pass refers to this period's filter.
+    TZeitraum nachStarttagGefiltert() const { return {start, false, ende, &filter}; }
 };

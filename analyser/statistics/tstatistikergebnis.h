@@ -1,7 +1,11 @@
 #pragma once
 
+#include "analyser/statistics/rundung.h"
+
 #include <QList>
 #include <QString>
+
+#include <algorithm>
 
 // How a bar is painted: in the series colour, or red/green to tell the
 // primes from the other numbers.
@@ -35,3 +39,21 @@ struct TStatistikErgebnis {
     // The value of the bar at a position, 0 when there is none.
     int wert(int position) const;
 };
+
+// Bars for consecutive positions from `erste` on, in the series colour or
+// red for the primes and green for the others, with Min and Max of the
+// values.
+template <typename Werte>
+TStatistikErgebnis balkenAus(const Werte& werte, int erste, bool primzahlenRot) {
+    TStatistikErgebnis e;
+    for (int i = 0; i < static_cast<int>(werte.size()); ++i) {
+        const int position = erste + i;
+        Balkenfarbe farbe = Balkenfarbe::Serie;
+        if (primzahlenRot) farbe = istPrimzahl(position) ? Balkenfarbe::Rot : Balkenfarbe::Gruen;
+        e.balken.append({position, static_cast<int>(werte[i]), farbe});
+    }
+    const auto [mn, mx] = std::minmax_element(werte.begin(), werte.end());
+    e.Min = static_cast<int>(*mn);
+    e.Max = static_cast<int>(*mx);
+    return e;
+}

@@ -11,23 +11,6 @@ namespace {
 constexpr int kZahlen = 49;
 constexpr int kZiffern = 10;
 
-// Bars for consecutive positions starting at erste, with Min and Max of the
-// values.
-template <typename Werte>
-TStatistikErgebnis balkenAus(const Werte& werte, int erste, bool primzahlenRot) {
-    TStatistikErgebnis e;
-    for (int i = 0; i < static_cast<int>(werte.size()); ++i) {
-        const int position = erste + i;
-        Balkenfarbe farbe = Balkenfarbe::Serie;
-        if (primzahlenRot) farbe = istPrimzahl(position) ? Balkenfarbe::Rot : Balkenfarbe::Gruen;
-        e.balken.append({position, static_cast<int>(werte[i]), farbe});
-    }
-    const auto [mn, mx] = std::minmax_element(werte.begin(), werte.end());
-    e.Min = static_cast<int>(*mn);
-    e.Max = static_cast<int>(*mx);
-    return e;
-}
-
 IoValue<TStatistikErgebnis> fehler(const IoResult& r) {
     return IoValue<TStatistikErgebnis>::failure(r.error);
 }

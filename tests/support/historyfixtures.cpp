@@ -10,7 +10,9 @@
 
 namespace Fixtures {
 
-QByteArray historyBytes(std::initializer_list<Draw> draws) {
+QByteArray historyBytes(std::initializer_list<Draw> draws) { return historyBytes(std::vector<Draw>(draws)); }
+
+QByteArray historyBytes(const std::vector<Draw>& draws) {
     QByteArray out;
     for (const Draw& d : draws) {
         QByteArray record = TDateTime::toBytes(TDateTime::fromDate(d.date));
@@ -25,6 +27,8 @@ QByteArray historyBytes(std::initializer_list<Draw> draws) {
 void writeHistory(const QString& p, std::initializer_list<Draw> draws) {
     writeBytes(p, historyBytes(draws));
 }
+
+void writeHistory(const QString& p, const std::vector<Draw>& draws) { writeBytes(p, historyBytes(draws)); }
 
 QByteArray randomHistory(const QDate& first, int count, QDate* next) {
     std::mt19937 zufall(4711);

@@ -268,16 +268,18 @@ QWidget* BerechnungSeite::mathematisch() {
         const char* caption;
         const char* pfeil;
         const char* hint;
+        QWidget* Verweise::*ziel;
     } minima[] = {
         {22, 10, "mindest Anzahl von Primzahlen in jedem Tipp", "PrimzahlenPfeil",
-         "Diagramm der Primzahlen pro Tipp"},
+         "Diagramm der Primzahlen pro Tipp", &Verweise::primzahlenPfeil},
         {25, 15, "mindest Anzahl von geraden Zahlen in jedem Tipp", "GeradePfeil",
-         "Diagramm der geraden Zahlen pro Tipp"},
+         "Diagramm der geraden Zahlen pro Tipp", &Verweise::geradePfeil},
         {26, 16, "mindest Anzahl ungeraden Zahlen in jedem Tipp", "UngeradePfeil",
-         "Diagramm der ungeraden Zahlen pro Tipp"},
+         "Diagramm der ungeraden Zahlen pro Tipp", &Verweise::ungeradePfeil},
     };
     for (const auto& m : minima) {
         QToolButton* zuDiagramm = pfeil(w, QString::fromLatin1(m.pfeil), QString::fromUtf8(m.hint));
+        m_verweise.*m.ziel = zuDiagramm;
         QSpinBox* spin = upDown(w, m.updown);
         QCheckBox* box = checkBox(w, m.box, QString::fromUtf8(m.caption));
         if (m.updown == 15) m_mindestGerade = spin;

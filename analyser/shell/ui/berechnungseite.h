@@ -27,6 +27,9 @@ public:
         QWidget* viererLink = nullptr;
         QWidget* quersummeLink = nullptr;
         QWidget* quersummePfeil = nullptr;
+        QWidget* primzahlenPfeil = nullptr;
+        QWidget* geradePfeil = nullptr;
+        QWidget* ungeradePfeil = nullptr;
     };
     const Verweise& verweise() const { return m_verweise; }
 

@@ -75,9 +75,9 @@ DatenbankSeite::DatenbankSeite(QWidget* parent) : QWidget(parent) {
          &Knoepfe::viererSuchen},
         {"AusstehendeButton2", "Ausstehende", "EErzeugt die Grafik für die Ausstehenden Zahlen",
          &Knoepfe::ausstehende},
-        {"PrimzahlenButton", "Primzahlen pro Tipp", "", nullptr},
-        {"UngeradeButton", "Ungerade pro Tipp", "", nullptr},
-        {"GeradeButton", "Gerade pro Tipp", "", nullptr},
+        {"PrimzahlenButton", "Primzahlen pro Tipp", "", &Knoepfe::primzahlen},
+        {"UngeradeButton", "Ungerade pro Tipp", "", &Knoepfe::ungerade},
+        {"GeradeButton", "Gerade pro Tipp", "", &Knoepfe::gerade},
     };
     int i = 0;
     for (const auto& k : knoepfe) {
@@ -96,14 +96,14 @@ DatenbankSeite::DatenbankSeite(QWidget* parent) : QWidget(parent) {
                               QStringLiteral("Anhand der eingestellten Parameter werden Tipps berechnet und ausgewertet"));
     erklaerung1->setWordWrap(true);
     ag->addWidget(erklaerung1);
-    ag->addWidget(aus(button(analyse, QStringLiteral("HistorischeAnalyseButton"),
+    ag->addWidget(m_knoepfe.historischeAnalyse = aus(button(analyse, QStringLiteral("HistorischeAnalyseButton"),
                              QStringLiteral("Historische Analyse der Parameter beginnenden mit oben gewähltem Datum"),
                              kAnalyseHinweis)));
     ag->addWidget(checkBox(analyse, 31, QStringLiteral("Neuberechnung  nur wenn ein 3er erzielt wurde")));
     auto* erklaerung2 = label(analyse, QStringLiteral("AnalyseVergleichLabel"),
                               QStringLiteral("War eine Ziehung schon einmal ein 5er oder 6er?"));
     ag->addWidget(erklaerung2);
-    ag->addWidget(aus(button(analyse, QStringLiteral("ZiehungsvergleichButton"),
+    ag->addWidget(m_knoepfe.ziehungsvergleich = aus(button(analyse, QStringLiteral("ZiehungsvergleichButton"),
                              QStringLiteral("Historische Analyse beginnend mit dem oben gewähltem Datum"),
                              kAnalyseHinweis)));
     v->addWidget(analyse);

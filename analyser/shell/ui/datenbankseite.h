@@ -26,6 +26,11 @@ public:
         QAbstractButton* dreierSuchen = nullptr;
         QAbstractButton* viererSuchen = nullptr;
         QAbstractButton* ausstehende = nullptr;
+        QAbstractButton* primzahlen = nullptr;
+        QAbstractButton* ungerade = nullptr;
+        QAbstractButton* gerade = nullptr;
+        QAbstractButton* historischeAnalyse = nullptr;
+        QAbstractButton* ziehungsvergleich = nullptr;
     };
     const Knoepfe& knoepfe() const { return m_knoepfe; }
 

@@ -216,6 +216,7 @@ QWidget* LottotippSeite::baueBefehle() {
                                        QString::fromUtf8(b.hint));
         button->setEnabled(false);
         if (button->objectName() == QLatin1String("TippSucheButton")) m_knoepfe.tippSuche = button;
+        if (button->objectName() == QLatin1String("TippverteilungButton")) m_knoepfe.tippverteilung = button;
         if (button->objectName() == QLatin1String("TippTextButton")) m_knoepfe.tippText = button;
         if (button->objectName() == QLatin1String("MailButton")) m_knoepfe.mail = button;
         if (button->objectName() == QLatin1String("GlueckszahlButton")) m_knoepfe.glueckszahl = button;

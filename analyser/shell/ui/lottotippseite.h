@@ -46,6 +46,7 @@ public:
         QAbstractButton* speichern = nullptr;
         QAbstractButton* laden = nullptr;
         QAbstractButton* tippSuche = nullptr;
+        QAbstractButton* tippverteilung = nullptr;
         QAbstractButton* tippText = nullptr;
         QAbstractButton* mail = nullptr;
         QAbstractButton* berechnen = nullptr;

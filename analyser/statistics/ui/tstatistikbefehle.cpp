@@ -4,8 +4,10 @@
 #include "analyser/shell/ui/berechnungseite.h"
 #include "analyser/shell/ui/datenbankseite.h"
 #include "analyser/shell/ui/diagrammseite.h"
+#include "analyser/shell/ui/lottotippseite.h"
 #include "analyser/shell/ui/tform1.h"
 #include "analyser/statistics/gruppensuche.h"
+#include "analyser/statistics/tippstatistik.h"
 #include "analyser/statistics/ui/tdiagramm.h"
 #include "analyser/statistics/zahlenstatistik.h"
 #include "common/dialogservice.h"
@@ -39,6 +41,11 @@ TStatistikBefehle::TStatistikBefehle(TForm1& form, Meldungsquelle meldung)
         {db.dreierSuchen, {A::Dreier, false}},
         {db.viererSuchen, {A::Vierer, false}},
         {db.ausstehende, {A::AusstehendeZahlen, false}},
+        {db.primzahlen, {A::Primzahlen, false}},
+        {db.ungerade, {A::Ungerade, false}},
+        {db.gerade, {A::Gerade, false}},
+        // The main page.
+        {form.lottotippSeite()->knoepfe().tippverteilung, {A::Tippverteilung, false}},
         // "Statistisch".
         {v.verteilungPfeil, {A::Zahlenverteilung, true}},
         {v.ausstehendePfeil, {A::AusstehendeZahlen, true}},
@@ -52,6 +59,9 @@ TStatistikBefehle::TStatistikBefehle(TForm1& form, Meldungsquelle meldung)
         {v.viererLink, {A::Vierer, true}},
         {v.quersummeLink, {A::Quersummenverteilung, true}},
         {v.quersummePfeil, {A::Quersummenverteilung, true}},
+        {v.primzahlenPfeil, {A::Primzahlen, true}},
+        {v.geradePfeil, {A::Gerade, true}},
+        {v.ungeradePfeil, {A::Ungerade, true}},
     };
     for (const auto& [w, befehl] : befehle) verbinden(w, befehl);
     // Start-up ends with the number distribution; the chart page stays hidden.
@@ -86,6 +96,16 @@ void TStatistikBefehle::starten(Befehl befehl) {
     ausfuehren(befehl.art);
 }
 
+std::vector<std::optional<int>> TStatistikBefehle::tippfelder() const {
+    std::vector<std::optional<int>> felder;
+    const TTippSatz& satz = m_form.sitzung().tippSatz();
+    for (int r = 1; r <= TTippSatz::Zeilen; ++r) {
+        const TTipp tipp = TTipp::ausTexten(satz.zeile(r).felder);
+        felder.insert(felder.end(), tipp.zahlen.begin(), tipp.zahlen.end());
+    }
+    return felder;
+}
+
 std::optional<TStatistikErgebnis> TStatistikBefehle::ausfuehren(TStatistikArt art) {
     IoValue<TStatistikErgebnis> r;
     {
@@ -95,6 +115,7 @@ std::optional<TStatistikErgebnis> TStatistikBefehle::ausfuehren(TStatistikArt ar
         const TAuswertungszeitraum zeitraum = sitzung.auswertungszeitraum();
         const TZahlenstatistik zahlen(archiv, zeitraum, m_meldung);
         const TGruppensuche gruppen(archiv, zeitraum, m_meldung);
+        const TTippstatistik tipps(archiv, zeitraum, m_meldung);
         TAktuelleZiehung aktuell = sitzung.aktuelleZiehung();
         switch (art) {
             case TStatistikArt::Zahlenverteilung: r = zahlen.Zahlenverteilung(); break;
@@ -105,9 +126,16 @@ std::optional<TStatistikErgebnis> TStatistikBefehle::ausfuehren(TStatistikArt ar
             case TStatistikArt::Paare: r = gruppen.Paare(aktuell); break;
             case TStatistikArt::Dreier: r = gruppen.Dreier(aktuell); break;
             case TStatistikArt::Vierer: r = gruppen.Vierer(aktuell); break;
+            case TStatistikArt::Primzahlen: r = tipps.Primzahlen(aktuell); break;
+            case TStatistikArt::Ungerade: r = tipps.Ungerade(aktuell); break;
+            case TStatistikArt::Gerade: r = tipps.Gerade(aktuell); break;
+            case TStatistikArt::Tippverteilung:
+                r = IoValue<TStatistikErgebnis>::success(TTippstatistik::Tippverteilung(tippfelder(), m_meldung));
+                break;
         }
         if (r) m_diagramm->zeichnen(r.value);
-        // The group searches may read the current draw's numbers afresh.
+        // The group searches and the per-draw counts may read the current
+        // draw's numbers afresh.
         sitzung.setAktuelleZiehung(aktuell);
     }
     if (!r) {

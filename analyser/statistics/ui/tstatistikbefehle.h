@@ -7,6 +7,7 @@
 #include <QObject>
 
 #include <optional>
+#include <vector>
 
 class TDiagramm;
 class TForm1;
@@ -20,11 +21,15 @@ enum class TStatistikArt {
     Paare,
     Dreier,
     Vierer,
+    Primzahlen,
+    Ungerade,
+    Gerade,
+    Tippverteilung,
 };
 
-// The statistics commands of the main window: the buttons of the chart page
-// and of the "Datenbank" page, the arrows and links of the option pages, and
-// the number distribution at the end of start-up. Each runs its statistic
+// The statistics commands of the main window: the buttons of the chart page,
+// of the "Datenbank" page and of the main page, the arrows and links of the
+// option pages, and the number distribution at the end of start-up. Each runs its statistic
 // over the window's evaluation period and draws it on the chart page.
 class TStatistikBefehle : public QObject {
     Q_OBJECT
@@ -52,6 +57,8 @@ private:
     };
     void verbinden(QWidget* w, Befehl befehl);
     void starten(Befehl befehl);
+    // The tip rows' fields in row order, as numbers.
+    std::vector<std::optional<int>> tippfelder() const;
 
     TForm1& m_form;
     Meldungsquelle m_meldung;

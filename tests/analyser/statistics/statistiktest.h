@@ -29,7 +29,14 @@ inline QString deutscheMeldung(int i) {
         {15, QStringLiteral("Vierer")},
         {28, QStringLiteral("Welche Zahl ist überfällig, wurde also seit wievielen Ziehungen nicht "
                             "gezogen?")},
+        {29, QStringLiteral("Zahlenverteilung des Tippes")},
         {38, QStringLiteral("Welche Superzahl wurde am längsten nicht gezogen?")},
+        {44, QStringLiteral("Anzahl der Primzahlen pro Tipp bei")},
+        {45, QStringLiteral("waren Primzahlen")},
+        {46, QStringLiteral("Anzahl der ungeraden Zahlen pro Tipp bei")},
+        {47, QStringLiteral("waren Ungerade")},
+        {48, QStringLiteral("Anzahl der geraden Zahlen pro Tipp bei")},
+        {49, QStringLiteral("waren Gerade")},
     };
     const auto it = texte.find(i);
     return it == texte.end() ? QStringLiteral("<%1>").arg(i) : it->second;

@@ -5,6 +5,7 @@
 #include "analyser/app/verdrahtung.h"
 #include "analyser/statistics/ui/tdiagramm.h"
 #include "analyser/statistics/ui/tstatistikbefehle.h"
+#include "tests/analyser/tips/tipptexte.h"
 #include "tests/support/fixtures.h"
 #include "tests/support/historyfixtures.h"
 #include "tests/support/scripteddialogs.h"
@@ -110,6 +111,11 @@ TEST_F(StatistikBefehleTest, EveryCommandRunsItsStatistic) {
     const QString paare = QStringLiteral("Ziehungen: 3     Paare gefunden : 15");
     const QString dreier = QStringLiteral("Ziehungen: 3     Dreier gefunden : 12");
     const QString vierer = QStringLiteral("Ziehungen: 3     Vierer gefunden : 9");
+    // 8 primes, 9 odd and 12 even numbers among the 21 drawn.
+    const QString primzahlen = QStringLiteral("Anzahl der Primzahlen pro Tipp bei 3 Ziehungen. 38% waren Primzahlen.");
+    const QString ungerade =
+        QStringLiteral("Anzahl der ungeraden Zahlen pro Tipp bei 3 Ziehungen.  43% waren Ungerade.");
+    const QString gerade = QStringLiteral("Anzahl der geraden Zahlen pro Tipp bei 3 Ziehungen.  57% waren Gerade.");
     // Every command ends with the chart page in front: the chart page's own
     // buttons are on it, the others bring it there.
     const struct {
@@ -138,6 +144,13 @@ TEST_F(StatistikBefehleTest, EveryCommandRunsItsStatistic) {
         {"ViererLinkLabel", vierer, 49},
         {"QuersummeLinkLabel", quersummen, 112 - 28 + 1},
         {"QuersummePfeil", quersummen, 112 - 28 + 1},
+        {"PrimzahlenButton", primzahlen, 8},
+        {"UngeradeButton", ungerade, 8},
+        {"GeradeButton", gerade, 8},
+        {"PrimzahlenPfeil", primzahlen, 8},
+        {"UngeradePfeil", ungerade, 8},
+        {"GeradePfeil", gerade, 8},
+        {"TippverteilungButton", QStringLiteral("Zahlenverteilung des Tippes"), 49},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -198,6 +211,8 @@ TEST_F(StatistikBefehleTest, OnlyTheOverdueStatisticsAndTheGroupSearchesBringThe
         {A::Quersummenverteilung, 85, false}, {A::SuperzahlHaeufigkeit, 10, false},
         {A::SuperzahlAusstehend, 10, true},   {A::Paare, 48, true},
         {A::Dreier, 47, true},                {A::Vierer, 49, true},
+        {A::Primzahlen, 8, true},             {A::Ungerade, 8, true},
+        {A::Gerade, 8, true},                 {A::Tippverteilung, 49, true},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(static_cast<int>(f.art));
@@ -228,7 +243,8 @@ TEST(StatistikLangeHistorie, EveryStatisticRunsOverFifteenYears) {
     for (TStatistikArt art : {TStatistikArt::Zahlenverteilung, TStatistikArt::AusstehendeZahlen,
                               TStatistikArt::Quersummenverteilung, TStatistikArt::SuperzahlHaeufigkeit,
                               TStatistikArt::SuperzahlAusstehend, TStatistikArt::Paare, TStatistikArt::Dreier,
-                              TStatistikArt::Vierer}) {
+                              TStatistikArt::Vierer, TStatistikArt::Primzahlen, TStatistikArt::Ungerade,
+                              TStatistikArt::Gerade, TStatistikArt::Tippverteilung}) {
         SCOPED_TRACE(static_cast<int>(art));
         ASSERT_TRUE(TStatistikBefehle::von(form)->ausfuehren(art));
         QApplication::processEvents();
@@ -237,4 +253,18 @@ TEST(StatistikLangeHistorie, EveryStatisticRunsOverFifteenYears) {
     QApplication::processEvents();
     ASSERT_TRUE(TStatistikBefehle::von(form)->ausfuehren(TStatistikArt::Zahlenverteilung));
     EXPECT_TRUE(dialoge.messages.isEmpty()) << dialoge.messages.join(u'|').toStdString();
+}
+
+TEST_F(StatistikBefehleTest, TheTipDistributionCountsTheRowsOnTheMainPage) {
+    TSitzung& s = form.sitzung();
+    s.setTippFelder(1, texte({"3", "9", "17", "20", "31", "44", "49"}));
+    s.setTippFelder(2, texte({"3", "4", "5", "6", "7", "8", "9"}));
+    s.setTippFelder(4, texte({"40", "41", "42", "43", "44", "45", "46"}));  // after the empty row 3
+    klicken(QStringLiteral("TippverteilungButton"));
+    QList<int> soll(49, 0);
+    for (int n : {3, 9}) soll[n - 1] = 2;
+    for (int n : {17, 20, 31, 44, 49, 4, 5, 6, 7, 8}) soll[n - 1] = 1;
+    EXPECT_EQ(balken(), soll);
+    EXPECT_EQ(beschriftung(), QStringLiteral("Zahlenverteilung des Tippes"));
+    EXPECT_EQ(form.seiten()->currentWidget(), diagrammseite());
 }
