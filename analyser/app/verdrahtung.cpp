@@ -9,6 +9,7 @@
 #include "analyser/app/ziehungsbefehle.h"
 #include "analyser/output/ui/tippausgabe.h"
 #include "analyser/texte/meldung.h"
+#include "analyser/statistics/ui/historischeanalyse.h"
 #include "analyser/statistics/ui/tstatistikbefehle.h"
 #include "analyser/tips/ui/tippbearbeitung.h"
 
@@ -20,6 +21,7 @@ void verdrahten(TForm1& form) {
     new TippBearbeitung(form);
     new TStatistikBefehle(form, Meldung);
     new TGeneratorBefehle(form);
+    HistorischeAnalyseAnschliessen(form);
     new TippAusgabe(form);
     SpracheAnbinden(form);
 }

@@ -624,6 +624,8 @@ Pokaż dokumentację
 
 &Zamknij
 
+Anuluj
+
 Valdrups Zahlorak – klient poczty
 
 

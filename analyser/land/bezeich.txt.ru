@@ -624,6 +624,8 @@ Nederlands
 
 &Закрыть
 
+Отмена
+
 Valdrups Zahlorak – почтовый клиент
 
 

@@ -624,6 +624,8 @@ Mostrar la documentación
 
 &Cerrar
 
+Cancelar
+
 Valdrups Zahlorak – cliente de correo
 
 

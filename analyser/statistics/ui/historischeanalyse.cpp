@@ -1,0 +1,9 @@
+#include "analyser/statistics/ui/historischeanalyse.h"
+
+#include "analyser/statistics/ui/commandprogress.h"
+#include "analyser/statistics/ui/ziehungsvergleichbefehl.h"
+
+void HistorischeAnalyseAnschliessen(TForm1& form) {
+    auto* fortschritt = new CommandProgress(form);
+    new TZiehungsvergleichBefehl(form, *fortschritt);
+}
