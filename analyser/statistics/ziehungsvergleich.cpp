@@ -11,9 +11,11 @@ TZiehungsvergleich::TZiehungsvergleich(std::vector<TZiehung> historie, int posit
     const int n = static_cast<int>(m_historie.size());
     m_masken.reserve(n);
     m_einfach.reserve(n);
+    m_tage.reserve(n);
     for (const TZiehung& z : m_historie) {
         m_masken.push_back(ziehungsMaske(z, true));
         m_einfach.push_back(gemeinsame(m_masken.back(), m_masken.back()) == 7);
+        m_tage.push_back(z.tag().toJulianDay());
     }
     const auto erstes = std::find_if(m_historie.begin(), m_historie.end(),
                                      [&](const TZiehung& z) { return !von.isValid() || z.tag() >= von; });
@@ -36,8 +38,7 @@ bool TZiehungsvergleich::Vergleichen(const Frage& frage) {
     if (m_fertig) return true;
     const int c = m_position;
     m_verglichen = c;
-    const QDate tag = m_historie[c].tag();
-    for (int i = m_erstesFrueheres; i < c && m_historie[i].tag() < tag; ++i) {
+    for (int i = m_erstesFrueheres; i < c && m_tage[i] < m_tage[c]; ++i) {
         const int s = gemeinsam(c, i);
         if (s <= 7) ++m_tabelle.frueher[s];
         if (s >= m_schwelle && !frage(m_historie[i])) {

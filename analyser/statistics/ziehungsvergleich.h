@@ -63,7 +63,8 @@ private:
 
     std::vector<TZiehung> m_historie;
     std::vector<TZahlenmaske> m_masken;
-    std::vector<bool> m_einfach;  // seven distinct numbers 1 to 49: the mask counts right
+    std::vector<char> m_einfach;  // seven distinct numbers 1 to 49: the mask counts right
+    std::vector<qint64> m_tage;   // the draws' days, compared once per pair
     int m_position;
     int m_verglichen;
     int m_erstesFrueheres;  // the first draw dated on or after the period's start
