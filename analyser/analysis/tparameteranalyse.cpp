@@ -46,6 +46,8 @@ std::vector<QDate> TParameteranalyse::Auswertungstage(const std::vector<QDate>& 
     };
     QDate feld = ziehungAb(ab);
     QDate d = ab;
+    // No day before the first, not even today: a back-test begun on
+    // today's date still evaluates the draw it lands on.
     QDate p;
     while (d != p) {
         p = d;
@@ -64,9 +66,6 @@ IoResult TParameteranalyse::starten(std::int32_t glueckszahl) {
     if (!gelesen) return gelesen;
     if (tage.empty()) return IoResult::failure(KeineZiehungsdatenText);
     m_gesamt = static_cast<int>(Auswertungstage(tage, m_datum, schrittTage()).size());
-    // Not today, as one might start from: a back-test begun on today's
-    // date must still evaluate the draw it lands on.
-    m_vorher = QDate();
     m_tabelle = {};
     m_dreierVorher.reset();
     m_fertig = false;
@@ -75,6 +74,7 @@ IoResult TParameteranalyse::starten(std::int32_t glueckszahl) {
 
 IoResult TParameteranalyse::Schritt() {
     if (m_fertig) return IoResult::success();
+    // The first day always runs (see Auswertungstage).
     m_vorher = m_datum;
     // Every day starts from the same seed, so each day's tips depend on
     // the options and the history up to that day alone.
