@@ -2,6 +2,7 @@
 
 #include "analyser/shell/ui/tform1.h"
 
+#include <QEvent>
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QPushButton>
@@ -20,11 +21,20 @@ CommandProgress::CommandProgress(TForm1& form) : QObject(&form), m_form(form) {
     m_stoppen->hide();
     form.statusBar()->addPermanentWidget(m_balken);
     form.statusBar()->addPermanentWidget(m_stoppen);
-    connect(m_stoppen, &QPushButton::clicked, this, [this] {
-        if (!m_laeuft) return;
-        m_abgebrochen = true;
-        emit abbrechen();
-    });
+    connect(m_stoppen, &QPushButton::clicked, this, &CommandProgress::abbrechenLassen);
+    form.installEventFilter(this);
+}
+
+void CommandProgress::abbrechenLassen() {
+    if (!m_laeuft || m_abgebrochen) return;
+    m_abgebrochen = true;
+    emit abbrechen();
+}
+
+bool CommandProgress::eventFilter(QObject* objekt, QEvent* ereignis) {
+    // A closing window must not leave a command running behind it.
+    if (objekt == &m_form && ereignis->type() == QEvent::Close) abbrechenLassen();
+    return QObject::eventFilter(objekt, ereignis);
 }
 
 CommandProgress::~CommandProgress() = default;

@@ -31,9 +31,14 @@ public:
     QPushButton* stoppen() const { return m_stoppen; }
 
 signals:
+    // The stop button, or the window closing while a command runs.
     void abbrechen();
 
+protected:
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+
 private:
+    void abbrechenLassen();
     void sperren(bool an);
 
     TForm1& m_form;
