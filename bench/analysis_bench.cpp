@@ -1,8 +1,13 @@
 // The two replays of the history over the last 500 draws of a 6,000-draw
 // history, each per replayed draw next to the work it must stay under: the
-// draw comparison next to one pass over the history file.
+// generator back-test next to one generator run, the draw comparison next to
+// one pass over the history file.
+#include "analyser/analysis/tparameteranalyse.h"
 #include "analyser/history/tziehungsarchiv.h"
+#include "analyser/shell/tsitzung.h"
 #include "analyser/statistics/ziehungsvergleich.h"
+#include "analyser/texte/meldung.h"
+#include "tests/support/scripteddialogs.h"
 #include "tests/support/fixtures.h"
 #include "tests/support/historyfixtures.h"
 #include "tests/support/tempenvironment.h"
@@ -19,6 +24,7 @@ namespace {
 
 constexpr int kZiehungen = 6000;
 constexpr int kLetzte = 500;
+int g_auswertungen = 0;
 
 const TempEnvironment& umgebung() {
     static const TempEnvironment env;
@@ -60,6 +66,55 @@ void BM_ZiehungsvergleichJeZiehung(benchmark::State& state) {
 }
 BENCHMARK(BM_ZiehungsvergleichJeZiehung)->Unit(benchmark::kMillisecond);
 
+// The date of the draw 500 before the last.
+QDate abTag() {
+    QDate tag;
+    int i = 0;
+    archiv().Durchlaufen({}, [&](const TZiehung& z) {
+        if (i++ == kZiehungen - kLetzte - 1) tag = z.tag();
+    });
+    return tag;
+}
+
+// A session with every option at its default, over the history.
+void einrichten(TSitzung& sitzung) {
+    sitzung.programmverzeichnis = umgebung().programDir();
+    sitzung.PruefungAktiv = true;
+}
+
+void BM_EinGeneratorlauf(benchmark::State& state) {
+    ScriptedDialogs dialoge;
+    TSitzung sitzung;
+    einrichten(sitzung);
+    TAnalyseAnsicht ansicht(sitzung);
+    TTippgenerator generator(sitzung, ansicht, Meldung);
+    const QDate tag = abTag();
+    for (auto _ : state) {
+        sitzung.setEndDatum(tag);
+        sitzung.zufallszustand = 4711;
+        generator.TippsBerechnen();
+    }
+}
+BENCHMARK(BM_EinGeneratorlauf)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+void BM_ParameteranalyseJeZiehung(benchmark::State& state) {
+    ScriptedDialogs dialoge;
+    TSitzung sitzung;
+    einrichten(sitzung);
+    TAnalyseAnsicht ansicht(sitzung);
+    const QDate tag = abTag();
+    for (auto _ : state) {
+        sitzung.setEndDatum(tag);
+        TParameteranalyse analyse(sitzung, ansicht, Meldung);
+        analyse.starten(4711);
+        while (!analyse.fertig()) analyse.Schritt();
+        g_auswertungen = analyse.erledigt();
+    }
+    // From the last 500 draws on, every draw is evaluated, the last one twice.
+    state.counters["Auswertungen"] = g_auswertungen;
+}
+BENCHMARK(BM_ParameteranalyseJeZiehung)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 // Keeps the real time per iteration of every benchmark, for the ratios.
 class Sammler : public benchmark::ConsoleReporter {
 public:
@@ -89,6 +144,12 @@ int main(int argc, char** argv) {
     Sammler sammler;
     benchmark::RunSpecifiedBenchmarks(&sammler);
     const auto& z = sammler.zeiten;
+    const std::string lauf = "BM_EinGeneratorlauf/iterations:20", analyse = "BM_ParameteranalyseJeZiehung/iterations:1";
+    if (z.count(lauf) && z.count(analyse) && g_auswertungen > 0) {
+        const double jeZiehung = z.at(analyse) / g_auswertungen;
+        std::printf("generator back-test: %.2f ms per evaluated draw = %.2f generator runs (goal: at most 1.5)\n",
+                    jeZiehung * 1e3, jeZiehung / z.at(lauf));
+    }
     if (z.count("BM_EinDurchlauf") && z.count("BM_ZiehungsvergleichJeZiehung")) {
         const double jeZiehung = z.at("BM_ZiehungsvergleichJeZiehung") / kLetzte;
         std::printf("draw comparison: %.1f us per draw = %.3f passes over the history per draw (goal: at most 1)\n",
