@@ -85,6 +85,10 @@ void diagrammeAblichten(TForm1& form, const QString& ziel) {
         {TStatistikArt::Paare, "paare"},
         {TStatistikArt::Dreier, "dreier"},
         {TStatistikArt::Vierer, "vierer"},
+        {TStatistikArt::Primzahlen, "primzahlen"},
+        {TStatistikArt::Ungerade, "ungerade"},
+        {TStatistikArt::Gerade, "gerade"},
+        {TStatistikArt::Tippverteilung, "tippverteilung"},
     };
     form.zeigeDiagrammSeite();
     for (const auto& [art, name] : bilder) {
