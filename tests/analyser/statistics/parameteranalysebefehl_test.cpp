@@ -2,9 +2,11 @@
 #include "analyser/shell/tsitzung.h"
 #include "analyser/shell/ui/tform1.h"
 #include "analyser/statistics/ui/parameteranalysebefehl.h"
+#include "analyser/statistics/ui/ziehungsvergleichbefehl.h"
 #include "common/textfile.h"
 #include "tests/support/fixtures.h"
 #include "tests/support/historyfixtures.h"
+#include "tests/support/rtfreader.h"
 #include "tests/support/scripteddialogs.h"
 #include "tests/support/tempenvironment.h"
 
@@ -13,6 +15,7 @@
 #include <QDateEdit>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QTabWidget>
@@ -20,6 +23,8 @@
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -148,4 +153,63 @@ TEST_F(ParameteranalyseFenster, TheStopButtonEndsItWithinTheRunningDayWithoutARe
         EXPECT_TRUE(dialoge.messages.isEmpty()) << dialoge.messages.join(u'\n').toStdString();
         pruefeBedienbar();
     }
+}
+
+// Three thousand draws: both analyses open their reports from the window.
+TEST(HistorischeAnalyseLang, BothReportsOpenOnALongHistory) {
+    TempEnvironment env;
+    ScriptedDialogs dialoge;
+    QDate naechster;
+    Fixtures::writeBytes(env.path(QStringLiteral("ZahlenTir7.dat")),
+                         Fixtures::randomHistory(QDate(1990, 1, 6), 3000, &naechster));
+    const QString vorher = QDir::currentPath();
+    QDir::setCurrent(env.programDir());
+    TForm1 form;
+    verdrahten(form);
+    form.show();
+    QApplication::processEvents();
+    form.sitzung().setStartDatum(QDate(1990, 1, 1));
+    QStringList geoeffnet;
+    auto* analyse = form.findChild<TParameteranalyseBefehl*>();
+    auto* vergleich = form.findChild<TZiehungsvergleichBefehl*>();
+    analyse->oeffnen = [&](const QString& pfad) { geoeffnet << QFileInfo(pfad).fileName(); };
+    vergleich->oeffnen = analyse->oeffnen;
+    auto* datum = form.findChild<QDateEdit*>(QStringLiteral("DateTimePicker1"));
+
+    dialoge.answerInput(QStringLiteral("8"));
+    datum->setDate(naechster.addDays(-7 * 250));
+    vergleich->Starten();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !vergleich->laeuft(); }, 60000));
+    const auto absaetze = [&] {
+        QFile f(env.path(QStringLiteral("Test.rtf")));
+        f.open(QIODevice::ReadOnly);
+        return RtfReader::paragraphs(f.readAll());
+    }();
+    ASSERT_TRUE(absaetze.has_value());
+    ASSERT_EQ(absaetze->size(), 39);
+    // Each compared draw (from the chosen one to the last but one) meets
+    // every earlier draw of the period once.
+    std::vector<QDate> tage;
+    TZiehungsArchiv(env.path(QStringLiteral("ZahlenTir7.dat"))).Durchlaufen({}, [&](const TZiehung& z) {
+        tage.push_back(z.tag());
+    });
+    const auto ab = [&](const QDate& tag) { return int(std::lower_bound(tage.begin(), tage.end(), tag) - tage.begin()); };
+    const int erstes = ab(form.sitzung().startDatum());
+    long long paare = 0;
+    for (int c = ab(naechster.addDays(-7 * 250)); c < int(tage.size()) - 1; ++c) paare += c - erstes;
+    long long frueher = 0;
+    for (int s = 0; s <= 7; ++s) frueher += absaetze->at(1 + s).section(QStringLiteral("=>"), 1).toInt();
+    EXPECT_EQ(frueher, paare);
+
+    dialoge.answerInput(QStringLiteral("4711"));
+    datum->setDate(naechster.addDays(-7 * 10));
+    analyse->Starten();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !analyse->laeuft(); }, 60000));
+    const auto zeilen = TextFile::readLines(env.path(QStringLiteral("Test.txt")));
+    ASSERT_TRUE(zeilen.ok);
+    // The nineteen draws after the chosen one, the last one twice.
+    EXPECT_EQ(zeilen.value.last(), QStringLiteral("20 Ziehungen")) << zeilen.value.join(u'|').toStdString();
+    EXPECT_EQ(geoeffnet, (QStringList{QStringLiteral("Test.rtf"), QStringLiteral("Test.txt")}));
+    EXPECT_TRUE(dialoge.messages.isEmpty()) << dialoge.messages.join(u'\n').toStdString();
+    QDir::setCurrent(vorher);
 }
