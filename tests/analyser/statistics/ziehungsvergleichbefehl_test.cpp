@@ -112,6 +112,21 @@ TEST_F(ZiehungsvergleichFenster, WritesTheReportAndLeavesTheLastComparedDrawInRo
     pruefeBedienbar();
 }
 
+TEST_F(ZiehungsvergleichFenster, ALockedRowNeitherChangesTheCountsNorIsCleared) {
+    dialoge.answerInput(QStringLiteral("8"));
+    vergleichen(QDate(2024, 1, 3));
+    const auto ohne = bericht();
+    ASSERT_TRUE(ohne.has_value());
+    // A complete locked row below row 1, sharing numbers with every draw.
+    TSitzung& s = form.sitzung();
+    s.setTippFelder(3, {"1", "2", "20", "21", "22", "30", "31"});
+    s.setGesperrt(3, true);
+    dialoge.answerInput(QStringLiteral("8"));
+    vergleichen(QDate(2024, 1, 3));
+    EXPECT_EQ(bericht(), ohne);
+    EXPECT_EQ(s.tippSatz().zeile(3).felder, (TTippTexte{"1", "2", "20", "21", "22", "30", "31"}));
+}
+
 TEST_F(ZiehungsvergleichFenster, ARepeatedDrawIsAskedAboutAndNoWritesNoReport) {
     QFile alt(env.path(kBericht));
     ASSERT_TRUE(alt.open(QIODevice::WriteOnly));
