@@ -2,6 +2,7 @@
 
 #include "analyser/shell/ui/tform1.h"
 
+#include <QAction>
 #include <QEvent>
 #include <QMenuBar>
 #include <QProgressBar>
@@ -71,6 +72,10 @@ void CommandProgress::sperren(bool an) {
             if (w) w->setEnabled(true);
         }
         m_gesperrt.clear();
+        for (const QPointer<QAction>& a : m_gesperrteKuerzel) {
+            if (a) a->setEnabled(true);
+        }
+        m_gesperrteKuerzel.clear();
         return;
     }
     QList<QWidget*> ziele{m_form.menuBar()};
@@ -80,5 +85,11 @@ void CommandProgress::sperren(bool an) {
         if (!w->isEnabled()) continue;
         w->setEnabled(false);
         m_gesperrt << w;
+    }
+    // A menu entry's shortcut still reaches it in a disabled menu bar.
+    for (QAction* a : m_form.findChildren<QAction*>()) {
+        if (!a->isEnabled() || a->shortcut().isEmpty()) continue;
+        a->setEnabled(false);
+        m_gesperrteKuerzel << a;
     }
 }

@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QPointer>
 
+class QAction;
 class QProgressBar;
 class QPushButton;
 class QWidget;
@@ -45,6 +46,7 @@ private:
     QProgressBar* m_balken;
     QPushButton* m_stoppen;
     QList<QPointer<QWidget>> m_gesperrt;
+    QList<QPointer<QAction>> m_gesperrteKuerzel;
     bool m_laeuft = false;
     bool m_abgebrochen = false;
 };

@@ -10,6 +10,7 @@
 #include "tests/support/tempenvironment.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QDateEdit>
 #include <QFile>
@@ -63,6 +64,7 @@ protected:
         EXPECT_FALSE(balken()->isVisible());
         EXPECT_FALSE(form.findChild<QWidget*>(QStringLiteral("AbbrechenButton"))->isVisible());
         EXPECT_TRUE(form.menuBar()->isEnabled());
+        EXPECT_TRUE(form.aktualisierenMenu()->isEnabled());
         for (int i = 0; i < form.seiten()->count(); ++i) EXPECT_TRUE(form.seiten()->widget(i)->isEnabled()) << i;
     }
 
@@ -167,6 +169,7 @@ TEST_F(ZiehungsvergleichFenster, TheStopButtonEndsItWithoutAReport) {
     EXPECT_EQ(balken()->text(), QStringLiteral("0 / 4"));
     EXPECT_FALSE(form.lottotippSeite()->isEnabled());
     EXPECT_FALSE(form.menuBar()->isEnabled());
+    EXPECT_FALSE(form.aktualisierenMenu()->isEnabled());
     auto* stopp = form.findChild<QAbstractButton*>(QStringLiteral("AbbrechenButton"));
     ASSERT_TRUE(stopp->isVisible() && stopp->isEnabled());
     QTest::mouseClick(stopp, Qt::LeftButton);
