@@ -28,15 +28,3 @@ QByteArray TZiehung::toRecord() const {
     record.append(3, '\0');
     return record;
 }
-
-TZiehung TZiehung::fromRecord(const char* record) {
-    TZiehung z;
-    // A damaged date (not finite) reads as 0 rather than poisoning comparisons.
-    if (!TDateTime::fromBytes(QByteArray(record, 8), &z.Datum)) z.Datum = 0;
-    const auto* bytes = reinterpret_cast<const std::uint8_t*>(record);
-    for (int i = 0; i < 7; ++i) z.Zahlen[i] = bytes[8 + i];
-    z.Superzahl = bytes[15];
-    for (int i = 0; i < 7; ++i) z.Spiel77[i] = bytes[16 + i];
-    for (int i = 0; i < 6; ++i) z.Super6[i] = bytes[23 + i];
-    return z;
-}

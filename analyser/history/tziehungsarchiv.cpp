@@ -5,9 +5,12 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <limits>
+#include <vector>
 
 namespace {
 
@@ -53,33 +56,50 @@ IoResult TZiehungsArchiv::Anlegen() {
     return IoResult::success();
 }
 
-IoResult TZiehungsArchiv::lesen(const std::function<bool(const TZiehung&, int)>& besucher) const {
-    QFile file(m_dateiname);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return IoResult::failure(ioFehler(m_dateiname, file.errorString()));
+namespace {
+
+// Every reading pass goes through here: the file in large blocks into one
+// buffer, each record decoded where it lies, nothing allocated per record.
+// The visitor returns false to stop early.
+template <typename Besucher>
+IoResult saetzeLesen(const QString& dateiname, Besucher&& besucher) {
+    QFile file(dateiname);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+        return IoResult::failure(ioFehler(dateiname, file.errorString()));
     }
-    if (file.size() % TZiehung::RecordSize != 0) {
+    const qint64 groesse = file.size();
+    if (groesse % TZiehung::RecordSize != 0) {
         return IoResult::failure(
             QStringLiteral("Die Datei \"%1\" ist beschädigt: ihre Länge von %2 Bytes ist kein "
                            "Vielfaches von %3 Bytes.")
-                .arg(m_dateiname)
-                .arg(file.size())
+                .arg(dateiname)
+                .arg(groesse)
                 .arg(TZiehung::RecordSize));
     }
     constexpr qint64 kBlock = TZiehung::RecordSize * 4096;
+    std::vector<char> puffer(static_cast<std::size_t>(std::min(kBlock, std::max<qint64>(groesse, 1))));
     int position = 0;
-    while (!file.atEnd()) {
-        const QByteArray block = file.read(kBlock);
-        if (block.isEmpty() || block.size() % TZiehung::RecordSize != 0) {
-            return IoResult::failure(ioFehler(m_dateiname, file.errorString()));
+    for (qint64 rest = groesse; rest > 0;) {
+        const qint64 gewollt = std::min<qint64>(rest, static_cast<qint64>(puffer.size()));
+        qint64 gelesen = 0;
+        while (gelesen < gewollt) {
+            const qint64 n = file.read(puffer.data() + gelesen, gewollt - gelesen);
+            // The file shrank or failed under us: its rest is not to be trusted.
+            if (n <= 0) return IoResult::failure(ioFehler(dateiname, file.errorString()));
+            gelesen += n;
         }
-        for (qsizetype off = 0; off < block.size(); off += TZiehung::RecordSize) {
-            if (!besucher(TZiehung::fromRecord(block.constData() + off), position++)) {
-                return IoResult::success();
-            }
+        rest -= gelesen;
+        for (qint64 off = 0; off < gelesen; off += TZiehung::RecordSize) {
+            if (!besucher(TZiehung::fromRecord(puffer.data() + off), position++)) return IoResult::success();
         }
     }
     return IoResult::success();
+}
+
+}  // namespace
+
+IoResult TZiehungsArchiv::lesen(const std::function<bool(const TZiehung&, int)>& besucher) const {
+    return saetzeLesen(m_dateiname, besucher);
 }
 
 IoValue<int> TZiehungsArchiv::anzahl() const {
@@ -121,14 +141,16 @@ IoValue<TFundstelle> TZiehungsArchiv::ErsteZiehungAb(const QDate& tag) const {
 }
 
 IoResult TZiehungsArchiv::Durchlaufen(const TZeitraum& zeitraum, const Besucher& besucher) const {
-    const bool mitVon = zeitraum.von.isValid();
-    const bool mitBis = zeitraum.bis.isValid();
-    const double von = mitVon ? TDateTime::fromDate(zeitraum.von) : 0;
-    const double bis = mitBis ? TDateTime::fromDate(zeitraum.bis) : 0;
-    return lesen([&](const TZiehung& z, int) {
-        if (mitVon && (zeitraum.vonEinschliesslich ? z.Datum < von : z.Datum <= von)) return true;
-        if (mitBis && z.Datum > bis) return true;
-        if (zeitraum.filter && !zeitraum.filter->laesstDurch(z.tag())) return true;
+    // Bounds as record dates: comparing the stored doubles needs no calendar.
+    constexpr double kOhne = std::numeric_limits<double>::infinity();
+    const double von = zeitraum.von.isValid() ? TDateTime::fromDate(zeitraum.von) : -kOhne;
+    const bool vonEinschliesslich = zeitraum.vonEinschliesslich || !zeitraum.von.isValid();
+    const double bis = zeitraum.bis.isValid() ? TDateTime::fromDate(zeitraum.bis) : kOhne;
+    const Wochentagsfilter* filter = zeitraum.filter && !zeitraum.filter->alle() ? zeitraum.filter : nullptr;
+    return saetzeLesen(m_dateiname, [&](const TZiehung& z, int) {
+        if (vonEinschliesslich ? z.Datum < von : z.Datum <= von) return true;
+        if (z.Datum > bis) return true;
+        if (filter && !filter->laesstDurchAm(z.wochentag())) return true;
         besucher(z);
         return true;
     });

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "analyser/history/tziehung.h"
+#include "analyser/history/zahlenmaske.h"
+
+// A draw's seven numbers as a mask, and whether the mask tells a tip check
+// everything: a damaged record may hold a number twice, which the check
+// counts twice and a mask cannot. Numbers outside 1 to 49 match no tip
+// number and leave the mask as good as it is.
+struct TMaskenziehung {
+    TZahlenmaske maske = 0;
+    bool eindeutig = true;
+
+    explicit constexpr TMaskenziehung(const TZiehung& ziehung) {
+        for (const int n : ziehung.Zahlen) {
+            const TZahlenmaske bit = zahlBit(n);
+            eindeutig = eindeutig && (maske & bit) == 0;
+            maske |= bit;
+        }
+    }
+};
