@@ -2,12 +2,14 @@
 // least, on the real window (offscreen or, closer to use, under Xvfb):
 // - pace: a script of comment lines at TIMERTEMPO:0 next to a window with
 //   an editor and a web view whose 1 ms timer takes the editor's first line
-//   away at each tick;
+//   away at each tick, both the size of the screen and drawn the way the
+//   program chooses for this machine;
 // - start: processor time of a fresh process from its start to the first
-//   frame of its page, the program's window next to a bare web view. Each
-//   start runs as a child process of this program, so that nothing of the
-//   engine is warm.
+//   frame of its page, the program's window as main() starts it next to a
+//   bare web view as the engine starts it. Each start runs as a child
+//   process of this program, so that nothing of the engine is warm.
 #include "automaton/host/ui/enginesandbox.h"
+#include "automaton/host/ui/softwarerendering.h"
 #include "automaton/host/ui/tbrowserseite.h"
 #include "automaton/host/ui/tmainform.h"
 #include "automaton/script/tscriptinterpreter.h"
@@ -153,6 +155,7 @@ int kindStarten(const QString& art, int argc, char** argv) {
         warten([&] { return seite->gezeichnet; });
         return 0;
     }
+    SoftwareRendering::chooseForThisMachine();
     TempEnvironment umgebung;
     ScriptedDialogs dialoge;
     FakeEingabe eingabe;
@@ -212,5 +215,6 @@ int main(int argc, char** argv) {
         }
     }
     QApplication app(argc, argv);
+    SoftwareRendering::chooseForThisMachine();
     return FloorReporter::runAll(&argc, argv);
 }
