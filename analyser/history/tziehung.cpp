@@ -2,13 +2,11 @@
 
 #include "common/tdatetime.h"
 
-#include <numeric>
+#include <algorithm>
 
 QDate TZiehung::tag() const { return TDateTime::toDate(Datum); }
 
 void TZiehung::setTag(const QDate& day) { Datum = TDateTime::fromDate(day); }
-
-int TZiehung::quersumme() const { return std::accumulate(Zahlen.begin(), Zahlen.end(), 0); }
 
 bool TZiehung::hatSpiel77() const {
     return std::any_of(Spiel77.begin(), Spiel77.end(), [](auto d) { return d != 0; });

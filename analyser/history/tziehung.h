@@ -29,7 +29,11 @@ struct TZiehung {
     qint64 tageSeitEpoche() const;
     void setTag(const QDate& day);
     // The plain sum of the seven numbers, bonus included.
-    int quersumme() const;
+    int quersumme() const {
+        int summe = 0;
+        for (const int n : Zahlen) summe += n;
+        return summe;
+    }
     bool hatSpiel77() const;
     bool hatSuper6() const;
 

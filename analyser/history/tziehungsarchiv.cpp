@@ -1,29 +1,25 @@
 #include "analyser/history/tziehungsarchiv.h"
 
+#include "analyser/history/satzleser.h"
+
 #include "common/atomicfile.h"
 #include "common/tdatetime.h"
 
 #include <QFileInfo>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <limits>
-#include <vector>
 
 namespace {
 
 const QDate kLetzteAlteMittwochsziehung(1986, 6, 4);
 
-QString ioFehler(const QString& datei, const QString& grund) {
-    return QStringLiteral("Ein-/Ausgabefehler bei \"%1\": %2").arg(datei, grund);
-}
 
 bool schreibeSatz(QFile& file, const TZiehung& z, QString* fehler) {
     const QByteArray record = z.toRecord();
     if (file.write(record) != record.size()) {
-        *fehler = ioFehler(file.fileName(), file.errorString());
+        *fehler = Satzleser::ioFehler(file.fileName(), file.errorString());
         return false;
     }
     return true;
@@ -50,56 +46,15 @@ std::unique_ptr<QFile> TZiehungsArchiv::schreiber(const QString& path) const {
 IoResult TZiehungsArchiv::Anlegen() {
     auto file = schreiber(m_dateiname);
     if (!file->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        return IoResult::failure(ioFehler(m_dateiname, file->errorString()));
+        return IoResult::failure(Satzleser::ioFehler(m_dateiname, file->errorString()));
     }
     file->close();
     return IoResult::success();
 }
 
-namespace {
-
-// Every reading pass goes through here: the file in large blocks into one
-// buffer, each record decoded where it lies, nothing allocated per record.
-// The visitor returns false to stop early.
-template <typename Besucher>
-IoResult saetzeLesen(const QString& dateiname, Besucher&& besucher) {
-    QFile file(dateiname);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
-        return IoResult::failure(ioFehler(dateiname, file.errorString()));
-    }
-    const qint64 groesse = file.size();
-    if (groesse % TZiehung::RecordSize != 0) {
-        return IoResult::failure(
-            QStringLiteral("Die Datei \"%1\" ist beschädigt: ihre Länge von %2 Bytes ist kein "
-                           "Vielfaches von %3 Bytes.")
-                .arg(dateiname)
-                .arg(groesse)
-                .arg(TZiehung::RecordSize));
-    }
-    constexpr qint64 kBlock = TZiehung::RecordSize * 4096;
-    std::vector<char> puffer(static_cast<std::size_t>(std::min(kBlock, std::max<qint64>(groesse, 1))));
-    int position = 0;
-    for (qint64 rest = groesse; rest > 0;) {
-        const qint64 gewollt = std::min<qint64>(rest, static_cast<qint64>(puffer.size()));
-        qint64 gelesen = 0;
-        while (gelesen < gewollt) {
-            const qint64 n = file.read(puffer.data() + gelesen, gewollt - gelesen);
-            // The file shrank or failed under us: its rest is not to be trusted.
-            if (n <= 0) return IoResult::failure(ioFehler(dateiname, file.errorString()));
-            gelesen += n;
-        }
-        rest -= gelesen;
-        for (qint64 off = 0; off < gelesen; off += TZiehung::RecordSize) {
-            if (!besucher(TZiehung::fromRecord(puffer.data() + off), position++)) return IoResult::success();
-        }
-    }
-    return IoResult::success();
-}
-
-}  // namespace
 
 IoResult TZiehungsArchiv::lesen(const std::function<bool(const TZiehung&, int)>& besucher) const {
-    return saetzeLesen(m_dateiname, besucher);
+    return SaetzeLesen(m_dateiname, besucher);
 }
 
 IoValue<int> TZiehungsArchiv::anzahl() const {
@@ -140,21 +95,11 @@ IoValue<TFundstelle> TZiehungsArchiv::ErsteZiehungAb(const QDate& tag) const {
     return IoValue<TFundstelle>::success(fund);
 }
 
-IoResult TZiehungsArchiv::Durchlaufen(const TZeitraum& zeitraum, const Besucher& besucher) const {
-    // Bounds as record dates: comparing the stored doubles needs no calendar.
-    constexpr double kOhne = std::numeric_limits<double>::infinity();
-    const double von = zeitraum.von.isValid() ? TDateTime::fromDate(zeitraum.von) : -kOhne;
-    const bool vonEinschliesslich = zeitraum.vonEinschliesslich || !zeitraum.von.isValid();
-    const double bis = zeitraum.bis.isValid() ? TDateTime::fromDate(zeitraum.bis) : kOhne;
-    const Wochentagsfilter* filter = zeitraum.filter && !zeitraum.filter->alle() ? zeitraum.filter : nullptr;
-    return saetzeLesen(m_dateiname, [&](const TZiehung& z, int) {
-        if (vonEinschliesslich ? z.Datum < von : z.Datum <= von) return true;
-        if (z.Datum > bis) return true;
-        if (filter && !filter->laesstDurchAm(z.wochentag())) return true;
-        besucher(z);
-        return true;
-    });
-}
+TZeitraumGrenzen::TZeitraumGrenzen(const TZeitraum& zeitraum)
+    : von(zeitraum.von.isValid() ? TDateTime::fromDate(zeitraum.von) : -kOhne),
+      vonEinschliesslich(zeitraum.vonEinschliesslich || !zeitraum.von.isValid()),
+      bis(zeitraum.bis.isValid() ? TDateTime::fromDate(zeitraum.bis) : kOhne),
+      filter(zeitraum.filter && !zeitraum.filter->alle() ? zeitraum.filter : nullptr) {}
 
 IoResult TZiehungsArchiv::Anhaengen(const TZiehung& ziehung) {
     const qint64 alteGroesse = Vorhanden() ? QFileInfo(m_dateiname).size() : 0;
@@ -164,11 +109,11 @@ IoResult TZiehungsArchiv::Anhaengen(const TZiehung& ziehung) {
     }
     auto file = schreiber(m_dateiname);
     if (!file->open(QIODevice::WriteOnly | QIODevice::Append)) {
-        return IoResult::failure(ioFehler(m_dateiname, file->errorString()));
+        return IoResult::failure(Satzleser::ioFehler(m_dateiname, file->errorString()));
     }
     QString fehler;
     if (!schreibeSatz(*file, ziehung, &fehler) || !file->flush()) {
-        if (fehler.isEmpty()) fehler = ioFehler(m_dateiname, file->errorString());
+        if (fehler.isEmpty()) fehler = Satzleser::ioFehler(m_dateiname, file->errorString());
         // A half-written record would damage the whole file: cut it off again.
         file->close();
         QFile::resize(m_dateiname, alteGroesse);
@@ -182,23 +127,23 @@ IoResult TZiehungsArchiv::ueberKopieErsetzen(
     const QString& kopie, const std::function<bool(QFile&, QString*)>& schreiben) {
     auto file = schreiber(kopie);
     if (!file->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        return IoResult::failure(ioFehler(kopie, file->errorString()));
+        return IoResult::failure(Satzleser::ioFehler(kopie, file->errorString()));
     }
     const QString ziel = AtomicFile::realTarget(m_dateiname);
     QString fehler;
     bool ok = schreiben(*file, &fehler);
     if (ok && !file->flush()) {
-        fehler = ioFehler(kopie, file->errorString());
+        fehler = Satzleser::ioFehler(kopie, file->errorString());
         ok = false;
     }
     // On disk before it replaces anything, and shared as the old file was.
     if (const int grund = ok ? AtomicFile::prepareCopy(file->handle(), ziel) : 0) {
-        fehler = ioFehler(kopie, QString::fromLocal8Bit(std::strerror(grund)));
+        fehler = Satzleser::ioFehler(kopie, QString::fromLocal8Bit(std::strerror(grund)));
         ok = false;
     }
     file->close();
     if (ok && file->error() != QFileDevice::NoError) {
-        fehler = ioFehler(kopie, file->errorString());
+        fehler = Satzleser::ioFehler(kopie, file->errorString());
         ok = false;
     }
     if (!ok) {
@@ -209,7 +154,7 @@ IoResult TZiehungsArchiv::ueberKopieErsetzen(
     // without a complete history file on disk.
     if (const int grund = AtomicFile::moveOver(kopie, ziel)) {
         QFile::remove(kopie);
-        return IoResult::failure(ioFehler(m_dateiname, QString::fromLocal8Bit(std::strerror(grund))));
+        return IoResult::failure(Satzleser::ioFehler(m_dateiname, QString::fromLocal8Bit(std::strerror(grund))));
     }
     return IoResult::success();
 }
