@@ -11,17 +11,24 @@ constexpr const char* kFloor = "floor:";
 void FloorReporter::ReportRuns(const std::vector<Run>& runs) {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {
-        if (run.error_occurred || run.run_type != Run::RT_Iteration) continue;
+        if (run.error_occurred) continue;
+        // With repetitions the median stands for the run; a noisy machine
+        // moves it least.
+        if (run.repetitions > 1 ? run.run_type != Run::RT_Aggregate || run.aggregate_name != "median"
+                                : run.run_type != Run::RT_Iteration) {
+            continue;
+        }
         const std::string& function = run.run_name.function_name;
         const std::string args = run.run_name.args.empty() ? std::string() : "/" + run.run_name.args;
         const double time = run.GetAdjustedRealTime();
+        const std::string name = run.run_name.str();
         if (function.rfind(kFloor, 0) == 0) {
             m_floors[function.substr(std::char_traits<char>::length(kFloor)) + args] = time;
             continue;
         }
         const auto colon = function.find(':');
         if (colon == std::string::npos) continue;
-        m_measured.push_back({function.substr(0, colon) + args, {run.benchmark_name(), time}});
+        m_measured.push_back({function.substr(0, colon) + args, {name, time}});
     }
 }
 

@@ -10,7 +10,8 @@
 // floor's, both measured in the same run, so that a slower or faster machine
 // leaves the ratio alone. A benchmark named "group:name/args" is compared
 // with "floor:group/args"; time per iteration is wall time, or the manual
-// time a benchmark reports (processor time, for example).
+// time a benchmark reports (processor time, for example); with
+// --benchmark_repetitions, the median of the repetitions.
 class FloorReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override;
