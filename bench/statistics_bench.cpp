@@ -146,7 +146,7 @@ class StilleAnsicht : public TTippSucheAnsicht {
 public:
     void diagrammVorbereiten() override {}
     void ziehungGeprueft(const TZiehung&, const TTippSucheTreffer& treffer) override {
-        for (const TTreffer& t : treffer) m_summe += t.Anzahl;
+        for (const int anzahl : treffer) m_summe += anzahl;
     }
     bool weiter(const TZiehung&, int) override { return true; }
     void diagrammNullbalken() override { benchmark::DoNotOptimize(m_summe); }

@@ -33,10 +33,10 @@ IoResult TippSuche(const TZiehungsArchiv& archiv, const TTippSatz& satz,
         const qint64 tag = ziehung.julianischerTag();
         if (tag < von || tag > bis || !ziehungstag(bereich, ziehung.wochentag())) return true;
         const TMaskenziehung maske(ziehung);
-        for (int r = 0; r < TTippSatz::Zeilen; ++r) treffer[r] = pruefer[r].pruefen(maske, ziehung);
+        for (int r = 0; r < TTippSatz::Zeilen; ++r) treffer[r] = pruefer[r].anzahl(maske, ziehung);
         ansicht.ziehungGeprueft(ziehung, treffer);
         for (int r = 0; r < TTippSatz::Zeilen; ++r) {
-            if (treffer[r].Anzahl >= bereich.schwelle && !ansicht.weiter(ziehung, r + 1)) {
+            if (treffer[r] >= bereich.schwelle && !ansicht.weiter(ziehung, r + 1)) {
                 abgebrochen = true;
                 return false;
             }

@@ -9,10 +9,12 @@
 #include <QString>
 
 #include <array>
+#include <cstdint>
 #include <optional>
 
-// The hits of the twelve rows in one draw, row 1 first.
-using TTippSucheTreffer = std::array<TTreffer, TTippSatz::Zeilen>;
+// The hit counts of the twelve rows in one draw, row 1 first. The search
+// shows nothing but the count: the bonus mark is never set by the match.
+using TTippSucheTreffer = std::array<std::uint8_t, TTippSatz::Zeilen>;
 
 // What the search shows and asks while it walks the history.
 class TTippSucheAnsicht {

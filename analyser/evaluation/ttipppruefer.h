@@ -24,7 +24,12 @@ public:
         for (int p = 0; p < 7; ++p) treffer.Markiert[p] = (maske.maske & m_bits[p]) != 0;
         return treffer;
     }
-    // Whether pruefen takes the masks for this draw.
+    // Only the hit count, for passes that look at nothing else.
+    std::uint8_t anzahl(const TMaskenziehung& maske, const TZiehung& ziehung) const {
+        if (!maskenweg(maske)) return zettelweg(ziehung).Anzahl;
+        return static_cast<std::uint8_t>(gemeinsame(m_maske, maske.maske));
+    }
+    // Whether pruefen and anzahl take the masks for this draw.
     bool maskenweg(const TMaskenziehung& maske) const { return m_wohlgeformt && maske.eindeutig; }
 
 private:

@@ -52,11 +52,6 @@ IoResult TZiehungsArchiv::Anlegen() {
     return IoResult::success();
 }
 
-
-IoResult TZiehungsArchiv::lesen(const std::function<bool(const TZiehung&, int)>& besucher) const {
-    return SaetzeLesen(m_dateiname, besucher);
-}
-
 IoValue<int> TZiehungsArchiv::anzahl() const {
     int n = 0;
     const IoResult r = lesen([&n](const TZiehung&, int) { ++n; return true; });

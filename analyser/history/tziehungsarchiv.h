@@ -87,7 +87,10 @@ public:
 
     // Hands every record to the visitor with its position; the visitor
     // returns false to stop early.
-    IoResult lesen(const std::function<bool(const TZiehung&, int)>& besucher) const;
+    template <typename F>
+    IoResult lesen(F&& besucher) const {
+        return SaetzeLesen(m_dateiname, besucher);
+    }
     IoValue<int> anzahl() const;
 
 private:

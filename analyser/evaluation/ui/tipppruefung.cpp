@@ -72,7 +72,8 @@ private:
         m_form.ZiehungstextZeigen(Ziehungszeile(m_ziehung, 2), Quersummentext(m_ziehung));
         for (int r = 1; r <= TTippSatz::Zeilen; ++r) {
             if (r > bisZeile && !m_mitVoriger) break;
-            const TTreffer& t = r <= bisZeile ? m_treffer[r - 1] : m_vorige[r - 1];
+            TTreffer t;
+            t.Anzahl = r <= bisZeile ? m_treffer[r - 1] : m_vorige[r - 1];
             sitzung.setTippErgebnis(r, trefferText(t), sitzung.tippSatz().zeile(r).quersumme);
             m_reihen.trefferFarbe(r, t.Anzahl >= 3);
         }

@@ -22,7 +22,8 @@ struct Aufzeichnung : TTippSucheAnsicht {
         ziehungen << z.tag();
         log << Ziehungszeile(z, 2) + QStringLiteral(" | ") + Quersummentext(z);
         for (int zeile = 1; zeile <= TTippSatz::Zeilen; ++zeile) {
-            const TTreffer& t = treffer[zeile - 1];
+            TTreffer t;
+            t.Anzahl = treffer[zeile - 1];
             log << QStringLiteral("%1: %2%3").arg(zeile).arg(trefferText(t), t.Anzahl >= 3 ? QStringLiteral(" red") : QString());
         }
     }

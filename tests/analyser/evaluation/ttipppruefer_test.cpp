@@ -68,6 +68,7 @@ TEST(TTippPruefer, AgreesWithZettelcheckOnRandomTipsAndDraws) {
         const TTreffer soll = Zettelcheck(felder, ziehung);
         ASSERT_EQ(pruefer.pruefen(maske, ziehung), soll)
             << felder[0].toStdString() << ' ' << felder[6].toStdString() << " / " << int(ziehung.Zahlen[0]);
+        ASSERT_EQ(pruefer.anzahl(maske, ziehung), soll.Anzahl);
         ++(pruefer.maskenweg(maske) ? maskenweg : zettelweg);
     }
     // Both ways were taken often enough to count.
@@ -100,5 +101,6 @@ TEST(TTippPruefer, TakesTheMasksOnlyWhereTheyCountAsZettelcheckDoes) {
         const TMaskenziehung maske(c.ziehung);
         EXPECT_EQ(pruefer.maskenweg(maske), c.maskenweg) << c.was;
         EXPECT_EQ(pruefer.pruefen(maske, c.ziehung), Zettelcheck(c.felder, c.ziehung)) << c.was;
+        EXPECT_EQ(pruefer.anzahl(maske, c.ziehung), Zettelcheck(c.felder, c.ziehung).Anzahl) << c.was;
     }
 }
