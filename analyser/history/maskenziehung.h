@@ -12,10 +12,13 @@ struct TMaskenziehung {
     bool eindeutig = true;
 
     explicit constexpr TMaskenziehung(const TZiehung& ziehung) {
-        for (const int n : ziehung.Zahlen) {
-            const TZahlenmaske bit = zahlBit(n);
-            eindeutig = eindeutig && (maske & bit) == 0;
+        TZahlenmaske doppelt = 0;
+        for (const unsigned n : ziehung.Zahlen) {
+            // zahlBit without a branch: this runs for every draw of a pass.
+            const TZahlenmaske bit = (TZahlenmaske{1} << (n & 63)) & (TZahlenmaske{0} - (n - 1 < 49 ? 1 : 0));
+            doppelt |= maske & bit;
             maske |= bit;
         }
+        eindeutig = doppelt == 0;
     }
 };
