@@ -1,16 +1,14 @@
 #include "analyser/evaluation/tippsuche.h"
 
-#include "analyser/evaluation/komplettcheck.h"
-#include "analyser/evaluation/zettelcheck.h"
-#include "analyser/evaluation/ziehungszeile.h"
+#include "analyser/evaluation/ttipppruefer.h"
+#include "analyser/history/maskenziehung.h"
 #include "analyser/tips/ttipp.h"
 
 namespace {
 
-bool ziehungstag(const TTippSuchbereich& bereich, const QDate& tag) {
-    const int wt = tag.dayOfWeek();
-    return (bereich.samstag && (wt == Qt::Saturday || wt == Qt::Sunday)) ||
-           (bereich.mittwoch && wt == Qt::Wednesday);
+bool ziehungstag(const TTippSuchbereich& bereich, int wochentag) {
+    return (bereich.samstag && (wochentag == Qt::Saturday || wochentag == Qt::Sunday)) ||
+           (bereich.mittwoch && wochentag == Qt::Wednesday);
 }
 
 }  // namespace
@@ -24,15 +22,21 @@ IoResult TippSuche(const TZiehungsArchiv& archiv, const TTippSatz& satz,
                                      .arg(archiv.dateiname()));
     }
     ansicht.diagrammVorbereiten();
+    // The rows as they stand: the search neither sorts nor changes them.
+    std::array<TTippPruefer, TTippSatz::Zeilen> pruefer;
+    for (int r = 1; r <= TTippSatz::Zeilen; ++r) pruefer[r - 1] = TTippPruefer(TTipp::ausTexten(satz.zeile(r).felder));
+    const qint64 von = bereich.von.toJulianDay();
+    const qint64 bis = bereich.bis.toJulianDay();
+    TTippSucheTreffer treffer;
     bool abgebrochen = false;
     const IoResult gelesen = archiv.lesen([&](const TZiehung& ziehung, int) {
-        const QDate tag = ziehung.tag();
-        if (tag < bereich.von || tag > bereich.bis || !ziehungstag(bereich, tag)) return true;
-        ansicht.ziehungZeigen(ziehung, Ziehungszeile(ziehung, 2), Quersummentext(ziehung));
-        for (int r = 1; r <= TTippSatz::Zeilen; ++r) {
-            const TTreffer treffer = Zettelcheck(satz.zeile(r).felder, ziehung);
-            ansicht.trefferZeigen(r, trefferText(treffer), treffer.Anzahl >= 3);
-            if (treffer.Anzahl >= bereich.schwelle && !ansicht.weiter(ziehung, r)) {
+        const qint64 tag = ziehung.julianischerTag();
+        if (tag < von || tag > bis || !ziehungstag(bereich, ziehung.wochentag())) return true;
+        const TMaskenziehung maske(ziehung);
+        for (int r = 0; r < TTippSatz::Zeilen; ++r) treffer[r] = pruefer[r].anzahl(maske, ziehung);
+        ansicht.ziehungGeprueft(ziehung, treffer);
+        for (int r = 0; r < TTippSatz::Zeilen; ++r) {
+            if (treffer[r] >= bereich.schwelle && !ansicht.weiter(ziehung, r + 1)) {
                 abgebrochen = true;
                 return false;
             }

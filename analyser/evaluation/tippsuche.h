@@ -8,7 +8,13 @@
 #include <QDate>
 #include <QString>
 
+#include <array>
+#include <cstdint>
 #include <optional>
+
+// The hit counts of the twelve rows in one draw, row 1 first. The search
+// shows nothing but the count: the bonus mark is never set by the match.
+using TTippSucheTreffer = std::array<std::uint8_t, TTippSatz::Zeilen>;
 
 // What the search shows and asks while it walks the history.
 class TTippSucheAnsicht {
@@ -16,11 +22,11 @@ public:
     virtual ~TTippSucheAnsicht() = default;
     // Before the walk: the first chart series shown and emptied, the second hidden.
     virtual void diagrammVorbereiten() = 0;
-    // A taken draw becomes the current draw (its position stays).
-    virtual void ziehungZeigen(const TZiehung& ziehung, const QString& ziehungstext,
-                               const QString& quersumme) = 0;
-    virtual void trefferZeigen(int zeile, const QString& text, bool rot) = 0;
-    // A row reached the threshold in this draw; false ends the search.
+    // A taken draw becomes the current draw (its position stays), and each
+    // row shows its hits in it: the count, red from three on.
+    virtual void ziehungGeprueft(const TZiehung& ziehung, const TTippSucheTreffer& treffer) = 0;
+    // Row `zeile` reached the threshold in this draw; the rows below it are
+    // still to come in the order of the walk. false ends the search.
     virtual bool weiter(const TZiehung& ziehung, int zeile) = 0;
     // After the last record: ten bars of height 0 at the positions 0 to 9.
     virtual void diagrammNullbalken() = 0;

@@ -10,4 +10,6 @@ struct TTreffer {
     // Bonus mark, read by the display (" + B") and the tally. The matching
     // counts only the seven drawn numbers and never sets it.
     bool Bonus = false;
+
+    bool operator==(const TTreffer&) const = default;
 };

@@ -2,13 +2,11 @@
 
 #include "common/tdatetime.h"
 
-#include <numeric>
+#include <algorithm>
 
 QDate TZiehung::tag() const { return TDateTime::toDate(Datum); }
 
 void TZiehung::setTag(const QDate& day) { Datum = TDateTime::fromDate(day); }
-
-int TZiehung::quersumme() const { return std::accumulate(Zahlen.begin(), Zahlen.end(), 0); }
 
 bool TZiehung::hatSpiel77() const {
     return std::any_of(Spiel77.begin(), Spiel77.end(), [](auto d) { return d != 0; });
@@ -27,16 +25,4 @@ QByteArray TZiehung::toRecord() const {
     for (auto d : Super6) record.append(static_cast<char>(d));
     record.append(3, '\0');
     return record;
-}
-
-TZiehung TZiehung::fromRecord(const char* record) {
-    TZiehung z;
-    // A damaged date (not finite) reads as 0 rather than poisoning comparisons.
-    if (!TDateTime::fromBytes(QByteArray(record, 8), &z.Datum)) z.Datum = 0;
-    const auto* bytes = reinterpret_cast<const std::uint8_t*>(record);
-    for (int i = 0; i < 7; ++i) z.Zahlen[i] = bytes[8 + i];
-    z.Superzahl = bytes[15];
-    for (int i = 0; i < 7; ++i) z.Spiel77[i] = bytes[16 + i];
-    for (int i = 0; i < 6; ++i) z.Super6[i] = bytes[23 + i];
-    return z;
 }

@@ -2,9 +2,13 @@
 
 #include <QByteArray>
 #include <QDate>
+#include <QtEndian>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
+#include <cstring>
 
 // One draw of the 7-of-49 lottery, as one 32-byte record of the history file.
 struct TZiehung {
@@ -17,9 +21,19 @@ struct TZiehung {
     std::array<std::uint8_t, 6> Super6{};
 
     QDate tag() const;
+    // tag().toJulianDay() and tag().dayOfWeek() without building the date:
+    // passes over the whole history ask them of every record.
+    qint64 julianischerTag() const;
+    int wochentag() const;
+    // Whole days since 30 December 1899 as tag() counts them.
+    qint64 tageSeitEpoche() const;
     void setTag(const QDate& day);
     // The plain sum of the seven numbers, bonus included.
-    int quersumme() const;
+    int quersumme() const {
+        int summe = 0;
+        for (const int n : Zahlen) summe += n;
+        return summe;
+    }
     bool hatSpiel77() const;
     bool hatSuper6() const;
 
@@ -29,3 +43,42 @@ struct TZiehung {
 
     bool operator==(const TZiehung&) const = default;
 };
+
+// Inline, since every pass over the history runs them for every record.
+
+inline qint64 TZiehung::tageSeitEpoche() const {
+    // The day tag() makes of a damaged date too: clamped where it clamps.
+    constexpr double kFarthest = 1e9;
+    if (std::isnan(Datum)) return 0;
+    const double begrenzt = std::clamp(Datum, -kFarthest, kFarthest);
+    const auto ganz = static_cast<qint64>(begrenzt);  // towards zero; the floor below
+    return ganz - (static_cast<double>(ganz) > begrenzt ? 1 : 0);
+}
+
+inline qint64 TZiehung::julianischerTag() const {
+    constexpr qint64 kEpoche = 2415019;  // 30 December 1899
+    return kEpoche + tageSeitEpoche();
+}
+
+inline int TZiehung::wochentag() const {
+    // Shifted by whole weeks into unsigned 32 bits, where the remainder is
+    // cheap; day 0 was a Saturday.
+    constexpr qint64 kWochen = 7 * 200000000;
+    const auto tag = static_cast<std::uint32_t>(tageSeitEpoche() + kWochen);
+    return static_cast<int>((tag % 7 + Qt::Saturday - 1) % 7) + 1;
+}
+
+inline TZiehung TZiehung::fromRecord(const char* record) {
+    TZiehung z;
+    // Decoded in place, nothing allocated.
+    const quint64 bits = qFromLittleEndian<quint64>(record);
+    std::memcpy(&z.Datum, &bits, sizeof bits);
+    // A damaged date (not finite) reads as 0 rather than poisoning comparisons.
+    if (!std::isfinite(z.Datum)) z.Datum = 0;
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(record);
+    std::memcpy(z.Zahlen.data(), bytes + 8, 7);
+    z.Superzahl = bytes[15];
+    std::memcpy(z.Spiel77.data(), bytes + 16, 7);
+    std::memcpy(z.Super6.data(), bytes + 23, 6);
+    return z;
+}

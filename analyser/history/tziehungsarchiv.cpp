@@ -1,5 +1,7 @@
 #include "analyser/history/tziehungsarchiv.h"
 
+#include "analyser/history/satzleser.h"
+
 #include "common/atomicfile.h"
 #include "common/tdatetime.h"
 
@@ -13,14 +15,11 @@ namespace {
 
 const QDate kLetzteAlteMittwochsziehung(1986, 6, 4);
 
-QString ioFehler(const QString& datei, const QString& grund) {
-    return QStringLiteral("Ein-/Ausgabefehler bei \"%1\": %2").arg(datei, grund);
-}
 
 bool schreibeSatz(QFile& file, const TZiehung& z, QString* fehler) {
     const QByteArray record = z.toRecord();
     if (file.write(record) != record.size()) {
-        *fehler = ioFehler(file.fileName(), file.errorString());
+        *fehler = Satzleser::ioFehler(file.fileName(), file.errorString());
         return false;
     }
     return true;
@@ -47,38 +46,9 @@ std::unique_ptr<QFile> TZiehungsArchiv::schreiber(const QString& path) const {
 IoResult TZiehungsArchiv::Anlegen() {
     auto file = schreiber(m_dateiname);
     if (!file->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        return IoResult::failure(ioFehler(m_dateiname, file->errorString()));
+        return IoResult::failure(Satzleser::ioFehler(m_dateiname, file->errorString()));
     }
     file->close();
-    return IoResult::success();
-}
-
-IoResult TZiehungsArchiv::lesen(const std::function<bool(const TZiehung&, int)>& besucher) const {
-    QFile file(m_dateiname);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return IoResult::failure(ioFehler(m_dateiname, file.errorString()));
-    }
-    if (file.size() % TZiehung::RecordSize != 0) {
-        return IoResult::failure(
-            QStringLiteral("Die Datei \"%1\" ist beschädigt: ihre Länge von %2 Bytes ist kein "
-                           "Vielfaches von %3 Bytes.")
-                .arg(m_dateiname)
-                .arg(file.size())
-                .arg(TZiehung::RecordSize));
-    }
-    constexpr qint64 kBlock = TZiehung::RecordSize * 4096;
-    int position = 0;
-    while (!file.atEnd()) {
-        const QByteArray block = file.read(kBlock);
-        if (block.isEmpty() || block.size() % TZiehung::RecordSize != 0) {
-            return IoResult::failure(ioFehler(m_dateiname, file.errorString()));
-        }
-        for (qsizetype off = 0; off < block.size(); off += TZiehung::RecordSize) {
-            if (!besucher(TZiehung::fromRecord(block.constData() + off), position++)) {
-                return IoResult::success();
-            }
-        }
-    }
     return IoResult::success();
 }
 
@@ -120,19 +90,11 @@ IoValue<TFundstelle> TZiehungsArchiv::ErsteZiehungAb(const QDate& tag) const {
     return IoValue<TFundstelle>::success(fund);
 }
 
-IoResult TZiehungsArchiv::Durchlaufen(const TZeitraum& zeitraum, const Besucher& besucher) const {
-    const bool mitVon = zeitraum.von.isValid();
-    const bool mitBis = zeitraum.bis.isValid();
-    const double von = mitVon ? TDateTime::fromDate(zeitraum.von) : 0;
-    const double bis = mitBis ? TDateTime::fromDate(zeitraum.bis) : 0;
-    return lesen([&](const TZiehung& z, int) {
-        if (mitVon && (zeitraum.vonEinschliesslich ? z.Datum < von : z.Datum <= von)) return true;
-        if (mitBis && z.Datum > bis) return true;
-        if (zeitraum.filter && !zeitraum.filter->laesstDurch(z.tag())) return true;
-        besucher(z);
-        return true;
-    });
-}
+TZeitraumGrenzen::TZeitraumGrenzen(const TZeitraum& zeitraum)
+    : von(zeitraum.von.isValid() ? TDateTime::fromDate(zeitraum.von) : -kOhne),
+      vonEinschliesslich(zeitraum.vonEinschliesslich || !zeitraum.von.isValid()),
+      bis(zeitraum.bis.isValid() ? TDateTime::fromDate(zeitraum.bis) : kOhne),
+      filter(zeitraum.filter && !zeitraum.filter->alle() ? zeitraum.filter : nullptr) {}
 
 IoResult TZiehungsArchiv::Anhaengen(const TZiehung& ziehung) {
     const qint64 alteGroesse = Vorhanden() ? QFileInfo(m_dateiname).size() : 0;
@@ -142,11 +104,11 @@ IoResult TZiehungsArchiv::Anhaengen(const TZiehung& ziehung) {
     }
     auto file = schreiber(m_dateiname);
     if (!file->open(QIODevice::WriteOnly | QIODevice::Append)) {
-        return IoResult::failure(ioFehler(m_dateiname, file->errorString()));
+        return IoResult::failure(Satzleser::ioFehler(m_dateiname, file->errorString()));
     }
     QString fehler;
     if (!schreibeSatz(*file, ziehung, &fehler) || !file->flush()) {
-        if (fehler.isEmpty()) fehler = ioFehler(m_dateiname, file->errorString());
+        if (fehler.isEmpty()) fehler = Satzleser::ioFehler(m_dateiname, file->errorString());
         // A half-written record would damage the whole file: cut it off again.
         file->close();
         QFile::resize(m_dateiname, alteGroesse);
@@ -160,23 +122,23 @@ IoResult TZiehungsArchiv::ueberKopieErsetzen(
     const QString& kopie, const std::function<bool(QFile&, QString*)>& schreiben) {
     auto file = schreiber(kopie);
     if (!file->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        return IoResult::failure(ioFehler(kopie, file->errorString()));
+        return IoResult::failure(Satzleser::ioFehler(kopie, file->errorString()));
     }
     const QString ziel = AtomicFile::realTarget(m_dateiname);
     QString fehler;
     bool ok = schreiben(*file, &fehler);
     if (ok && !file->flush()) {
-        fehler = ioFehler(kopie, file->errorString());
+        fehler = Satzleser::ioFehler(kopie, file->errorString());
         ok = false;
     }
     // On disk before it replaces anything, and shared as the old file was.
     if (const int grund = ok ? AtomicFile::prepareCopy(file->handle(), ziel) : 0) {
-        fehler = ioFehler(kopie, QString::fromLocal8Bit(std::strerror(grund)));
+        fehler = Satzleser::ioFehler(kopie, QString::fromLocal8Bit(std::strerror(grund)));
         ok = false;
     }
     file->close();
     if (ok && file->error() != QFileDevice::NoError) {
-        fehler = ioFehler(kopie, file->errorString());
+        fehler = Satzleser::ioFehler(kopie, file->errorString());
         ok = false;
     }
     if (!ok) {
@@ -187,7 +149,7 @@ IoResult TZiehungsArchiv::ueberKopieErsetzen(
     // without a complete history file on disk.
     if (const int grund = AtomicFile::moveOver(kopie, ziel)) {
         QFile::remove(kopie);
-        return IoResult::failure(ioFehler(m_dateiname, QString::fromLocal8Bit(std::strerror(grund))));
+        return IoResult::failure(Satzleser::ioFehler(m_dateiname, QString::fromLocal8Bit(std::strerror(grund))));
     }
     return IoResult::success();
 }

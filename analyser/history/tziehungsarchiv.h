@@ -1,5 +1,6 @@
 #pragma once
 
+#include "analyser/history/satzleser.h"
 #include "analyser/history/tziehung.h"
 #include "analyser/history/wochentagsfilter.h"
 #include "common/ioresult.h"
@@ -10,6 +11,7 @@
 #include <QString>
 
 #include <functional>
+#include <limits>
 #include <memory>
 
 // A draw found in the history file and its 0-based position there.
@@ -25,6 +27,23 @@ struct TZeitraum {
     bool vonEinschliesslich = true;
     QDate bis;                      // inclusive; invalid: no upper bound
     const Wochentagsfilter* filter = nullptr;  // nullptr: every weekday
+};
+
+// The bounds as record dates: comparing the stored doubles needs no calendar.
+struct TZeitraumGrenzen {
+    static constexpr double kOhne = std::numeric_limits<double>::infinity();
+
+    explicit TZeitraumGrenzen(const TZeitraum& zeitraum);
+    bool nimmt(const TZiehung& z) const {
+        if (vonEinschliesslich ? z.Datum < von : z.Datum <= von) return false;
+        if (z.Datum > bis) return false;
+        return !filter || filter->laesstDurchAm(z.wochentag());
+    }
+
+    double von;
+    bool vonEinschliesslich;
+    double bis;
+    const Wochentagsfilter* filter;  // nullptr: every weekday passes
 };
 
 // The history file: 32-byte records, oldest first, one per date. Every
@@ -49,7 +68,16 @@ public:
     IoValue<TFundstelle> LetzteZiehung() const;
     IoValue<TFundstelle> ZiehungAnPosition(int position) const;
     IoValue<TFundstelle> ErsteZiehungAb(const QDate& tag) const;
-    IoResult Durchlaufen(const TZeitraum& zeitraum, const Besucher& besucher) const;
+    // Any callable taking a TZiehung; it is inlined into the reading loop,
+    // which is what keeps the statistics near the cost of reading the file.
+    template <typename F>
+    IoResult Durchlaufen(const TZeitraum& zeitraum, F&& besucher) const {
+        const TZeitraumGrenzen grenzen(zeitraum);
+        return SaetzeLesen(m_dateiname, [&](const TZiehung& z, int) {
+            if (grenzen.nimmt(z)) besucher(z);
+            return true;
+        });
+    }
     IoResult Anhaengen(const TZiehung& ziehung);
     IoResult Eintragen(const TZiehung& ziehung);
     IoResult Entfernen(const QDate& tag);
@@ -59,7 +87,10 @@ public:
 
     // Hands every record to the visitor with its position; the visitor
     // returns false to stop early.
-    IoResult lesen(const std::function<bool(const TZiehung&, int)>& besucher) const;
+    template <typename F>
+    IoResult lesen(F&& besucher) const {
+        return SaetzeLesen(m_dateiname, besucher);
+    }
     IoValue<int> anzahl() const;
 
 private:

@@ -10,4 +10,12 @@ struct Wochentagsfilter {
 
     // Saturday draws include Sunday ones; with both boxes every day passes.
     bool laesstDurch(const QDate& day) const;
+    // The same for a day of the week, Qt::Monday to Qt::Sunday.
+    bool laesstDurchAm(int wochentag) const {
+        if (samstag && mittwoch) return true;
+        if (samstag && (wochentag == Qt::Saturday || wochentag == Qt::Sunday)) return true;
+        return mittwoch && wochentag == Qt::Wednesday;
+    }
+    // Every day passes: a reader need not look at the weekday.
+    bool alle() const { return samstag && mittwoch; }
 };

@@ -1,7 +1,10 @@
 #include "analyser/statistics/gruppensuche.h"
 
+#include "analyser/statistics/gruppenanfaenge.h"
+
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <vector>
 
 TGruppensuche::TGruppensuche(const TZiehungsArchiv& archiv, TAuswertungszeitraum zeitraum,
@@ -36,17 +39,9 @@ IoValue<TStatistikErgebnis> TGruppensuche::suchen(int groesse, int starts, int b
     const IoResult r = m_archiv.Durchlaufen(zeitraum, [&](const TZiehung& z) {
         ++ziehungen;
         zuletzt = z.Zahlen;
-        // A group hits as the tip check counts it: every drawn number equal
-        // to one of the group's, so a number drawn twice counts twice.
-        std::array<int, 256 + 4> gezogen{};
-        for (const int d : z.Zahlen) ++gezogen[d];
-        for (int s = 1; s <= starts; ++s) {
-            int treffer = 0;
-            for (int k = 0; k < groesse; ++k) treffer += gezogen[s + k];
-            if (treffer == groesse) {
-                ++anzahl[s - 1];
-                ++gruppen;
-            }
+        for (TZahlenmaske a = Gruppenanfaenge(z, groesse, starts); a != 0; a &= a - 1) {
+            ++anzahl[std::countr_zero(a) - 1];
+            ++gruppen;
         }
     });
     // A failed read leaves the current draw as it was.

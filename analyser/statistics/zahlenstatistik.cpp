@@ -1,10 +1,10 @@
 #include "analyser/statistics/zahlenstatistik.h"
 
 #include "analyser/statistics/rundung.h"
+#include "common/tdatetime.h"
 
 #include <algorithm>
 #include <array>
-#include <map>
 
 namespace {
 
@@ -69,17 +69,20 @@ IoValue<TStatistikErgebnis> TZahlenstatistik::Zahlenverteilung() const {
 }
 
 IoValue<TStatistikErgebnis> TZahlenstatistik::AusstehendeZahlen() const {
-    std::array<int, kZahlen> wert;
-    wert.fill(1);
+    // Each value is one more than the counted draws since the number was
+    // last drawn: remembering where that was spares counting up all 49
+    // values at every draw.
+    std::array<int, kZahlen> zuletzt{};
     int ziehungen = 0;
     const IoResult r = m_archiv.Durchlaufen(gefiltert(m_zeitraum.start), [&](const TZiehung& z) {
-        for (int& w : wert) ++w;
-        for (const int n : z.Zahlen) {
-            if (n >= 1 && n <= kZahlen) wert[n - 1] = 1;
-        }
         ++ziehungen;
+        for (const int n : z.Zahlen) {
+            if (n >= 1 && n <= kZahlen) zuletzt[n - 1] = ziehungen;
+        }
     });
     if (!r) return fehler(r);
+    std::array<int, kZahlen> wert;
+    for (int i = 0; i < kZahlen; ++i) wert[i] = ziehungen - zuletzt[i] + 1;
     TStatistikErgebnis e = balkenAus(wert, 1, true);
     e.ziehungen = ziehungen;
     e.beschriftung = m_meldung(28);
@@ -88,26 +91,26 @@ IoValue<TStatistikErgebnis> TZahlenstatistik::AusstehendeZahlen() const {
 }
 
 IoValue<TStatistikErgebnis> TZahlenstatistik::Quersummenverteilung() const {
-    std::map<int, int> anzahl;  // every sum that can occur, even of damaged records
+    // Every sum that can occur, even of damaged records: seven bytes.
+    constexpr int kGroessteSumme = 7 * 255;
+    std::array<int, kGroessteSumme + 1> anzahl{};
+    int kleinste = kGroessteSumme + 1;
+    int groesste = -1;
     int ziehungen = 0;
     qint64 summe = 0;
     const IoResult r = m_archiv.Durchlaufen(gefiltert(m_zeitraum.start), [&](const TZiehung& z) {
         const int qs = z.quersumme();
         ++anzahl[qs];
+        kleinste = std::min(kleinste, qs);
+        groesste = std::max(groesste, qs);
         ++ziehungen;
         summe += qs;
     });
     if (!r) return fehler(r);
     TStatistikErgebnis e;
-    if (!anzahl.empty()) {
-        const int kleinste = anzahl.begin()->first;
-        const int groesste = anzahl.rbegin()->first;
-        for (int qs = kleinste; qs <= groesste; ++qs) {
-            const auto it = anzahl.find(qs);
-            const int wert = it == anzahl.end() ? 0 : it->second;
-            e.balken.append({qs, wert, Balkenfarbe::Serie});
-            e.Max = std::max(e.Max, wert);
-        }
+    for (int qs = kleinste; qs <= groesste; ++qs) {
+        e.balken.append({qs, anzahl[qs], Balkenfarbe::Serie});
+        e.Max = std::max(e.Max, anzahl[qs]);
     }
     e.werteachseAutomatisch = true;
     e.kategorienAutomatisch = true;
@@ -119,17 +122,17 @@ IoValue<TStatistikErgebnis> TZahlenstatistik::Quersummenverteilung() const {
 IoValue<TStatistikErgebnis> TZahlenstatistik::SuperzahlHaeufigkeit() const {
     std::array<int, kZiffern> anzahl{};
     int ziehungen = 0;
-    const QDate samstagsAb = std::max(m_zeitraum.start, samstagsSuperzahlAb());
-    const QDate mittwochsAb = std::max(m_zeitraum.start, mittwochsSuperzahlAb());
+    // The first days as record dates, so that no record needs its calendar day.
+    const double samstagsAb = TDateTime::fromDate(std::max(m_zeitraum.start, samstagsSuperzahlAb()));
+    const double mittwochsAb = TDateTime::fromDate(std::max(m_zeitraum.start, mittwochsSuperzahlAb()));
     TZeitraum zeitraum;
     zeitraum.bis = m_zeitraum.ende;
     const IoResult r = m_archiv.Durchlaufen(zeitraum, [&](const TZiehung& z) {
-        const QDate tag = z.tag();
-        const int wochentag = tag.dayOfWeek();
+        const int wochentag = z.wochentag();
         const bool samstag =
-            wochentag == Qt::Saturday && m_zeitraum.filter.samstag && tag >= samstagsAb;
+            wochentag == Qt::Saturday && m_zeitraum.filter.samstag && z.Datum >= samstagsAb;
         const bool mittwoch =
-            wochentag == Qt::Wednesday && m_zeitraum.filter.mittwoch && tag >= mittwochsAb;
+            wochentag == Qt::Wednesday && m_zeitraum.filter.mittwoch && z.Datum >= mittwochsAb;
         if (!samstag && !mittwoch) return;
         if (z.Superzahl < kZiffern) ++anzahl[z.Superzahl];
         ++ziehungen;
@@ -142,15 +145,22 @@ IoValue<TStatistikErgebnis> TZahlenstatistik::SuperzahlHaeufigkeit() const {
 }
 
 IoValue<TStatistikErgebnis> TZahlenstatistik::SuperzahlAusstehend() const {
-    std::array<int, kZiffern> wert{};
+    // Counted draws since each digit was last drawn, or all of them for a
+    // digit never drawn.
+    std::array<int, kZiffern> zuletzt{};
+    std::array<bool, kZiffern> gezogen{};
     int ziehungen = 0;
     const QDate von = std::max(m_zeitraum.start, superzahlAusstehendAb());
     const IoResult r = m_archiv.Durchlaufen(gefiltert(von), [&](const TZiehung& z) {
-        for (int& w : wert) ++w;
-        if (z.Superzahl < kZiffern) wert[z.Superzahl] = 1;
         ++ziehungen;
+        if (z.Superzahl < kZiffern) {
+            zuletzt[z.Superzahl] = ziehungen;
+            gezogen[z.Superzahl] = true;
+        }
     });
     if (!r) return fehler(r);
+    std::array<int, kZiffern> wert;
+    for (int i = 0; i < kZiffern; ++i) wert[i] = ziehungen - zuletzt[i] + (gezogen[i] ? 1 : 0);
     TStatistikErgebnis e = balkenAus(wert, 0, false);
     e.ziehungen = ziehungen;
     e.beschriftung = m_meldung(38);

@@ -1,5 +1,6 @@
 #include "automaton/host/tfernsteuerung.h"
 #include "automaton/host/ui/enginesandbox.h"
+#include "automaton/host/ui/softwarerendering.h"
 #include "automaton/host/ui/tmainform.h"
 #include "automaton/input/systemeingabe.h"
 #include "automaton/input/x11mauszustand.h"
@@ -55,6 +56,7 @@ int main(int argc, char** argv) {
     std::optional<DisplayGuard> anzeige(std::in_place, "Pagorex");
     QApplication app(argc, argv);
     anzeige.reset();
+    SoftwareRendering::chooseForThisMachine();
     QApplication::setOrganizationName(QStringLiteral("Valdrup"));
     QApplication::setApplicationName(QStringLiteral("Pagorex"));
     QApplication::setDesktopFileName(QStringLiteral("org.valdrup.Pagorex"));

@@ -11,6 +11,7 @@ void ScriptedDialogs::showMessage(const QString& text) {
 
 bool ScriptedDialogs::askYesNo(const QString& text, const QString& caption) {
     log << QStringLiteral("yesno: %1 | %2").arg(caption, text);
+    if (beforeYesNo) beforeYesNo();
     if (m_yesNo.empty()) return false;
     const bool yes = m_yesNo.front();
     m_yesNo.pop_front();

@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <deque>
+#include <functional>
 
 // Answers every question from a script set in advance and records what was
 // asked, so window tests never block. Installs itself while it lives.
@@ -26,6 +27,9 @@ public:
     QString openFileName(const QString& filter, const QString& directory) override;
     QString saveFileName(const QString& filter, const QString& defaultSuffix,
                          const QString& proposedPath) override;
+
+    // Runs before each Yes/No answer: what a window shows while it asks.
+    std::function<void()> beforeYesNo;
 
     // What was shown or asked, one entry per call, e.g. "message: text".
     QStringList log;

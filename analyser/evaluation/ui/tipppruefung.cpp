@@ -24,6 +24,9 @@ namespace {
 
 // "Tipps in DB suchen" on the main window: the draw text without moving the
 // end date, hit texts in the rows, the question per row at the threshold.
+// The window shows what it holds only when it gets to paint, at a question
+// or after the walk, so the draws in between go to the controls only then,
+// each control set as the walk would have left it at that moment.
 class SucheAmFenster : public TTippSucheAnsicht {
 public:
     SucheAmFenster(TForm1& form, TippReihen& reihen) : m_form(form), m_reihen(reihen) {}
@@ -33,30 +36,57 @@ public:
         m_form.diagrammSeite()->serie(1)->setVisible(true);
         m_form.diagrammSeite()->serie(2)->setVisible(false);
     }
-    void ziehungZeigen(const TZiehung& ziehung, const QString& ziehungstext,
-                       const QString& quersumme) override {
-        TSitzung& sitzung = m_form.sitzung();
-        sitzung.setAktuelleZiehung({ziehung, sitzung.aktuelleZiehung().position});  // the position stays
-        m_form.ZiehungstextZeigen(ziehungstext, quersumme);
+    void ziehungGeprueft(const TZiehung& ziehung, const TTippSucheTreffer& treffer) override {
+        if (m_offen) {
+            m_vorige = m_treffer;
+            m_mitVoriger = true;
+        }
+        m_ziehung = ziehung;
+        m_treffer = treffer;
+        m_offen = true;
     }
-    void trefferZeigen(int zeile, const QString& text, bool rot) override {
-        m_form.sitzung().setTippErgebnis(zeile, text, m_form.sitzung().tippSatz().zeile(zeile).quersumme);
-        m_reihen.trefferFarbe(zeile, rot);
-    }
-    bool weiter(const TZiehung& ziehung, int) override {
+    bool weiter(const TZiehung& ziehung, int zeile) override {
+        zeigen(zeile);
         const QString text = Meldung(6) + ziehung.tag().toString(QStringLiteral("dd.MM.yyyy")) +
                              QStringLiteral("   ") + Meldung(7);
-        return DialogService::current().askYesNo(text, Meldung(8));
+        m_abgebrochen = !DialogService::current().askYesNo(text, Meldung(8));
+        return !m_abgebrochen;
     }
     void diagrammNullbalken() override {
         auto* balken = new QBarSet(QString());
         for (int i = 0; i < 10; ++i) balken->append(0);
         m_form.diagrammSeite()->serie(1)->append(balken);
     }
+    // After the walk, however it ended: the last draw as the walk left it.
+    void abschliessen() {
+        if (!m_abgebrochen) zeigen(TTippSatz::Zeilen);
+    }
 
 private:
+    // The current draw with rows 1 to `bisZeile` matched against it; the rows
+    // below still show the draw before.
+    void zeigen(int bisZeile) {
+        if (!m_offen) return;
+        TSitzung& sitzung = m_form.sitzung();
+        sitzung.setAktuelleZiehung({m_ziehung, sitzung.aktuelleZiehung().position});  // the position stays
+        m_form.ZiehungstextZeigen(Ziehungszeile(m_ziehung, 2), Quersummentext(m_ziehung));
+        for (int r = 1; r <= TTippSatz::Zeilen; ++r) {
+            if (r > bisZeile && !m_mitVoriger) break;
+            TTreffer t;
+            t.Anzahl = r <= bisZeile ? m_treffer[r - 1] : m_vorige[r - 1];
+            sitzung.setTippErgebnis(r, trefferText(t), sitzung.tippSatz().zeile(r).quersumme);
+            m_reihen.trefferFarbe(r, t.Anzahl >= 3);
+        }
+    }
+
     TForm1& m_form;
     TippReihen& m_reihen;
+    TZiehung m_ziehung;
+    TTippSucheTreffer m_treffer{};
+    TTippSucheTreffer m_vorige{};
+    bool m_offen = false;
+    bool m_mitVoriger = false;
+    bool m_abgebrochen = false;
 };
 
 }  // namespace
@@ -124,5 +154,6 @@ void TippPruefung::TippSuche() {
                                    *schwelle};
     SucheAmFenster ansicht(m_form, m_reihen);
     const IoResult r = ::TippSuche(m_form.archiv(), sitzung.tippSatz(), bereich, ansicht);
+    ansicht.abschliessen();
     if (!r) DialogService::current().showMessage(r.error);
 }

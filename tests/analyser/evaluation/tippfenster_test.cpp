@@ -4,6 +4,7 @@
 #include "analyser/evaluation/ui/tipppruefung.h"
 #include "analyser/evaluation/ui/tippsanschliessen.h"
 #include "analyser/evaluation/ziehungszeile.h"
+#include "analyser/history/tziehungsarchiv.h"
 #include "analyser/shell/ui/datenbankseite.h"
 #include "analyser/shell/ui/diagrammseite.h"
 #include "analyser/shell/ui/lottotippseite.h"
@@ -499,4 +500,38 @@ TEST_F(TippFenster, TipSearchAsksAtTheThreshold) {
     klicken("TippSucheButton");
     EXPECT_EQ(dialoge.messages, QStringList{QStringLiteral("'sechs' ist kein gültiger Integerwert.")});
     EXPECT_EQ(serie->count(), 1);
+}
+
+TEST_F(TippFenster, TipSearchShowsEachQuestionWithTheRowsAsTheWalkLeftThem) {
+    schreiben(historie);
+    starten();
+    reiheSetzen(1, {"3", "9", "17", "20", "31", "44", "49"});
+    reiheSetzen(2, {"1", "2", "3", "4", "5", "6", "7"});
+    reiheSetzen(3, {"8", "9", "10", "11", "12", "13", "44"});
+    form->diagrammSeite()->startDatum()->setDate(QDate(2013, 1, 1));
+    endDatumSetzen(kSo);
+    auto anzeige = [&] {
+        QStringList a{seite()->ziehungsleiste()->text()};
+        for (int r = 1; r <= 3; ++r) {
+            a << treffer(r)->text() + (trefferFarbe(r) == QColor(Qt::red) ? QStringLiteral(" red") : QString());
+        }
+        return a.join(QStringLiteral(" | "));
+    };
+    auto zeile = [&](const QDate& tag) {
+        return Ziehungszeile(TZiehungsArchiv(historie).ErsteZiehungAb(tag).value.ziehung, 2);
+    };
+    QStringList gesehen;
+    dialoge.beforeYesNo = [&] { gesehen << anzeige(); };
+    dialoge.answerInput(QStringLiteral("7"));
+    dialoge.answerYesNo(true);
+    dialoge.answerYesNo(true);
+    klicken("TippSucheButton");
+    // Each question: the rows up to the asking one matched against its draw,
+    // the rows below still showing the draw before.
+    ASSERT_EQ(gesehen.size(), 2);
+    EXPECT_TRUE(gesehen[0].startsWith(zeile(kSa1) + QStringLiteral(" | 7 red | "))) << gesehen[0].toStdString();
+    EXPECT_EQ(gesehen[1], zeile(kMi) + QStringLiteral(" | 1 | 7 red | 2"));
+    // After the walk: the last draw taken.
+    EXPECT_EQ(anzeige(), zeile(kSo) + QStringLiteral(" | 1 | 0 | 6 red"));
+    EXPECT_EQ(form->sitzung().aktuelleZiehung().ziehung.tag(), kSo);
 }

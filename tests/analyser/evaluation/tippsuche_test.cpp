@@ -1,4 +1,5 @@
 #include "analyser/evaluation/tippsuche.h"
+#include "analyser/evaluation/komplettcheck.h"
 #include "analyser/evaluation/ziehungszeile.h"
 #include "historie.h"
 #include "tests/support/tempenvironment.h"
@@ -17,12 +18,14 @@ struct Aufzeichnung : TTippSucheAnsicht {
     int fragen = 0;
 
     void diagrammVorbereiten() override { log << QStringLiteral("chart"); }
-    void ziehungZeigen(const TZiehung& z, const QString& text, const QString& qs) override {
+    void ziehungGeprueft(const TZiehung& z, const TTippSucheTreffer& treffer) override {
         ziehungen << z.tag();
-        log << text + QStringLiteral(" | ") + qs;
-    }
-    void trefferZeigen(int zeile, const QString& text, bool rot) override {
-        log << QStringLiteral("%1: %2%3").arg(zeile).arg(text, rot ? QStringLiteral(" red") : QString());
+        log << Ziehungszeile(z, 2) + QStringLiteral(" | ") + Quersummentext(z);
+        for (int zeile = 1; zeile <= TTippSatz::Zeilen; ++zeile) {
+            TTreffer t;
+            t.Anzahl = treffer[zeile - 1];
+            log << QStringLiteral("%1: %2%3").arg(zeile).arg(trefferText(t), t.Anzahl >= 3 ? QStringLiteral(" red") : QString());
+        }
     }
     bool weiter(const TZiehung& z, int zeile) override {
         ++fragen;

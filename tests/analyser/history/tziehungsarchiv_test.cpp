@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 using Fixtures::Draw;
 
 namespace {
@@ -222,4 +224,15 @@ TEST_F(ArchivTest, ADamagedFileIsReportedAndNotRewritten) {
         EXPECT_TRUE(fehler.contains(QStringLiteral("beschädigt"))) << fehler.toStdString();
     }
     EXPECT_EQ(Fixtures::fileBytes(file), kaputt);
+}
+
+TEST(TZiehung, WeekdayAndDayNumberAreThoseOfTheCalendarDay) {
+    const double tage[] = {0, 1, 2, 6, 7, 41488, 41488.75, 41494.999, -1, -1.5, -7, -693594, 2958465,
+                           1e9 + 3, 5e12, -1e9 - 3, -5e12, std::nan("")};
+    for (const double datum : tage) {
+        TZiehung z;
+        z.Datum = datum;
+        EXPECT_EQ(z.wochentag(), z.tag().dayOfWeek()) << datum;
+        EXPECT_EQ(z.julianischerTag(), z.tag().toJulianDay()) << datum;
+    }
 }

@@ -1,6 +1,7 @@
 // The host's widgets on their own: the engine's start switch, the message
 // window and the bottom bar's layout.
 #include "automaton/host/ui/enginesandbox.h"
+#include "automaton/host/ui/softwarerendering.h"
 #include "automaton/host/ui/tmsgbox.h"
 #include "automaton/host/ui/tuntereleiste.h"
 
@@ -131,3 +132,23 @@ TEST(UntereLeiste, TopBarCollapsesAndExpands) {
 }
 
 }  // namespace
+
+TEST(SoftwareRendering, KnowsTheSoftwareRasterisersByName) {
+    const struct {
+        const char* renderer;
+        bool software;
+    } cases[] = {
+        {"llvmpipe (LLVM 15.0.6, 256 bits)", true},
+        {"softpipe", true},
+        {"Software Rasterizer", true},
+        {"Mesa DRI swrast", true},
+        {"Microsoft Basic Render Driver", true},
+        {"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", false},
+        {"NVIDIA GeForce GTX 1060/PCIe/SSE2", false},
+        {"AMD Radeon RX 580 Series (polaris10, LLVM 15.0.6, DRM 3.49, 6.1.0)", false},
+        {"", false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(SoftwareRendering::isSoftwareRenderer(QString::fromLatin1(c.renderer)), c.software) << c.renderer;
+    }
+}
