@@ -61,11 +61,11 @@ void TBrowserEreignisse::navigationFertig() {
     if (!m_seiteLaedt) m_interpreter.fortsetzen();
 }
 
-void TBrowserEreignisse::dokumentFertig() {
+void TBrowserEreignisse::dokumentFertig(TSeitenAnsicht* quelle) {
     if (m_zustand.Entwurf) {
         m_zustand.Rahmen.clear();
         if (elementlistenNeu) elementlistenNeu();
-        if (auto dokument = m_seite.document()) m_zustand.Domain = dokument->domain();
+        if (auto dokument = (quelle ? *quelle : m_seite).document()) m_zustand.Domain = dokument->domain();
     }
     if (!m_seiteLaedt) m_interpreter.fortsetzen();
     QCoreApplication::processEvents();

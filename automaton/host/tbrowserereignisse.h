@@ -46,7 +46,8 @@ public:
     // A page load is under way or its page cannot take input yet.
     bool seiteLaedt() const { return m_seiteLaedt; }
     void navigationFertig();
-    void dokumentFertig();
+    // `quelle` is the browser whose document completed; nullptr: the embedded one.
+    void dokumentFertig(TSeitenAnsicht* quelle = nullptr);
     // The page has stopped loading everything (ready state "complete").
     void downloadFertig(bool bereitZustandFertig);
     void navigationsFehler();

@@ -36,6 +36,9 @@ void TWevrinEinstellungen::laden(const QString& programmOrdner) {
     leseText(key, QStringLiteral("STARTSEITE"), startseite);
     leseText(key, QStringLiteral("REMOTESTARTSEITE"), fernsteuerungsStartseite);
     leseText(key, QStringLiteral("URLSPERRE"), sperrEintrag);
+    leseText(key, QStringLiteral("FERNBROWSER"), fernbrowser);
+    const auto port = key.readInteger(QStringLiteral("FERNBROWSERPORT"));
+    if (port.ok() && port.value > 0 && port.value <= 0xFFFF) fernbrowserPort = static_cast<quint16>(port.value);
 
     // Measured against the stored names, a file dropped at start is a change
     // and is written back as empty.

@@ -23,6 +23,10 @@ struct TWevrinEinstellungen {
     QString startseite = QStringLiteral("about:blank");          // "STARTSEITE"
     QString fernsteuerungsStartseite = QStringLiteral("about:blank");  // "REMOTESTARTSEITE"
     QString sperrEintrag = QStringLiteral("doubleclick");        // "URLSPERRE": ninth block-list entry
+    // The external browser of remote mode: the Chromium to start, or the
+    // loopback remote-debugging port of one the user runs (0: start our own).
+    QString fernbrowser = QStringLiteral("chromium");  // "FERNBROWSER"
+    quint16 fernbrowserPort = 0;                        // "FERNBROWSERPORT"
 
     // Reads the key (created if missing). A macro file that no longer
     // exists comes up empty; an empty first slot becomes "Demo.vks" in the

@@ -55,6 +55,10 @@ TElementAdressierung::TElementAdressierung(TScriptZustand& zustand, TSeitenAnsic
                                            TEditorAnsicht& editor, TStatusAnsicht& status)
     : m_zustand(zustand), m_seite(seite), m_fernmodus(fernmodus), m_editor(editor), m_status(status) {}
 
+TSeitenAnsicht& TElementAdressierung::seite() {
+    return aktiveSeite(m_zustand.Fernsteuerung, m_seite, m_fernmodus);
+}
+
 void TElementAdressierung::befehlFormular(const QString& zeile) {
     const qsizetype doppelpunkt = zeile.indexOf(QLatin1Char(':'));
     const QString rest = zeile.mid(doppelpunkt + 1);
@@ -71,7 +75,7 @@ void TElementAdressierung::befehlFormular(const QString& zeile) {
 }
 
 std::unique_ptr<TDokument> TElementAdressierung::dokumentWaehlen() {
-    std::unique_ptr<TDokument> dokument = m_seite.document();
+    std::unique_ptr<TDokument> dokument = seite().document();
     if (!dokument) throw TickFehler(QStringLiteral("kein Dokument geladen"));
     const QString& rahmen = m_zustand.Rahmen;
     if (rahmen.isEmpty()) return dokument;
@@ -104,7 +108,7 @@ std::optional<TFormularInfo> TElementAdressierung::formularFinden(TDokument& dok
 
 void TElementAdressierung::ControlSetzen(const QString& form, const QString& feld, const QString& wert) {
     const DatenansichtSichtbar datenansicht(m_editor);
-    if (!m_seite.hasDocument()) return;
+    if (!seite().hasDocument()) return;
     std::unique_ptr<TDokument> dokument = dokumentWaehlen();
 
     if (form != QLatin1String("INDEX")) {
@@ -160,7 +164,7 @@ bool TElementAdressierung::aktion(TDokument& dokument, const TElementInfo& eleme
     if (wort == QLatin1String("SETFOCUS")) {
         // The element's focus is worth nothing while the keyboard focus is
         // elsewhere in the window (the editor, after F4).
-        m_seite.focusView();
+        seite().focusView();
         return dokument.setFocus(i);
     }
     if (wert.toUpper() == QLatin1String("CLICK")) return dokument.click(i);
@@ -177,17 +181,16 @@ void TElementAdressierung::dateiFeld(TDokument& dokument, const TElementInfo& el
                                      bool indexAdressierung) {
     if (!m_wertAusSkript) throw TickFehler(TPlatzhalterZeile::ordnerFehler(wert));
     dokument.setFocus(element.index);
-    if (indexAdressierung) m_seite.cutSelection();
+    if (indexAdressierung) seite().cutSelection();
     warte(kDateifeldPauseMs);
     Clipboard::current().setText(wert);
     warte(kDateifeldPauseMs);
-    m_seite.pasteClipboard();
+    seite().pasteClipboard();
 }
 
 int TElementAdressierung::SucheIndex(const QString& text) {
     m_editor.setDataViewText(QString());
-    std::unique_ptr<TDokument> dokument =
-        m_zustand.Fernsteuerung ? m_fernmodus.remoteBrowser().document() : m_seite.document();
+    std::unique_ptr<TDokument> dokument = seite().document();
     if (!dokument) throw TickFehler(QStringLiteral("kein Dokument geladen"));
     const QStringList texte = dokument->elementTexts(TElementText::OuterText);
     for (qsizetype i = 0; i < texte.size(); ++i) {

@@ -69,6 +69,9 @@ private:
     void dateiFeld(TDokument& dokument, const TElementInfo& element, const QString& wert,
                    bool indexAdressierung);
 
+    // The embedded browser's page, or the external one's in remote mode.
+    TSeitenAnsicht& seite();
+
     TScriptZustand& m_zustand;
     TSeitenAnsicht& m_seite;
     TFernmodus& m_fernmodus;

@@ -20,3 +20,9 @@ public:
     // ignores every call.
     virtual TSeitenAnsicht& remoteBrowser() = 0;
 };
+
+// The page a script line works on: the external browser's in remote mode,
+// else the embedded one.
+inline TSeitenAnsicht& aktiveSeite(bool fernsteuerung, TSeitenAnsicht& eingebettet, TFernmodus& fernmodus) {
+    return fernsteuerung ? fernmodus.remoteBrowser() : eingebettet;
+}

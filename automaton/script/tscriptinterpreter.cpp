@@ -68,6 +68,10 @@ QString TScriptInterpreter::testDatei() const {
 
 Skriptschlange& TScriptInterpreter::schlange() { return m_ansicht.editor.skriptschlange(); }
 
+TSeitenAnsicht& TScriptInterpreter::seite() {
+    return aktiveSeite(m_zustand.Fernsteuerung, m_ansicht.seite, m_ansicht.fernmodus);
+}
+
 void TScriptInterpreter::entferneKopf() {
     if (laufUnveraendert()) schlange().removeLine(0);
 }
@@ -260,11 +264,13 @@ bool TScriptInterpreter::tickSchritte() {
         return !m_zustand.Bereit;
     }
 
-    if (!m_ansicht.seite.hasDocument()) {
+    // In remote mode the page the script works on is the external one,
+    // whatever the embedded browser shows meanwhile.
+    if (!seite().hasDocument()) {
         m_ansicht.status.setStatusPanel(
             QStringLiteral("Laden Sie zuerst ein Seite oder verwenden Sie ein anderes Script"));
     } else {
-        if (auto dokument = m_ansicht.seite.document()) m_zustand.Domain = dokument->domain();
+        if (auto dokument = seite().document()) m_zustand.Domain = dokument->domain();
         if (versuche(m_gruppeD, zeile)) return true;
     }
 
@@ -596,7 +602,7 @@ void TScriptInterpreter::execFunc(const QString& zeile) {
     const QString code = komma < 0 ? rest : rest.left(komma);
     const QString sprache = komma < 0 ? QString() : rest.mid(komma + 1);
     testmeldung(QStringLiteral("EXECFUNC:") + code + QStringLiteral("=>") + sprache);
-    auto dokument = m_ansicht.seite.document();
+    auto dokument = seite().document();
     if (!dokument || !dokument->execScript(code, sprache)) {
         throw TickFehler(QStringLiteral("Scriptfehler: ") + code);
     }
@@ -616,15 +622,14 @@ void TScriptInterpreter::eingabe(const QString& zeile) {
     }
     m_ansicht.editor.keepKeysOffEditor();
     m_eingabe.key(virtualKey, nachricht != 256);
-    if (m_zustand.Bereit) m_ansicht.seite.settleInput();
+    if (m_zustand.Bereit) seite().settleInput();
     entferneKopf();
 }
 
 void TScriptInterpreter::einfuegen(const QString& zeile) {
     const QString text = nachErstem(zeile, QLatin1Char(':'));
     Clipboard::current().setText(text);
-    if (m_zustand.Fernsteuerung) m_ansicht.fernmodus.remoteBrowser().pasteClipboard();
-    else m_ansicht.seite.pasteClipboard();
+    seite().pasteClipboard();
     entferneKopf();
 }
 
@@ -678,7 +683,7 @@ void TScriptInterpreter::klickzeile(const QString& zeile) {
         QCoreApplication::processEvents();
         // A click on a link starts a load that the page announces only once
         // it has handled the click; the next line must not run before.
-        if (m_zustand.Bereit) m_ansicht.seite.settleInput();
+        if (m_zustand.Bereit) seite().settleInput();
     }
     entferneKopf();
 }

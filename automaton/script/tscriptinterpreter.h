@@ -92,6 +92,8 @@ public:
     // when the run was stopped or restarted while the line's command waited
     // in a modal window, so a script restored by STOPP keeps its first line.
     void entferneKopf();
+    // The page the lines work on: the external browser's in remote mode.
+    TSeitenAnsicht& seite();
     // False once the run that the current tick belongs to was stopped or
     // replaced (a command that waited in a modal window checks this before
     // it changes the queue).

@@ -194,9 +194,8 @@ void TSeitensuche::bedingung(const QString& zeile, bool texte) {
 // --- page search ---------------------------------------------------------------
 
 std::optional<QString> TSeitensuche::leseMarkup(bool eingebettet) {
-    std::unique_ptr<TDokument> dokument = (!eingebettet && m_zustand.Fernsteuerung)
-                                              ? m_ansicht.fernmodus.remoteBrowser().document()
-                                              : m_ansicht.seite.document();
+    std::unique_ptr<TDokument> dokument =
+        aktiveSeite(!eingebettet && m_zustand.Fernsteuerung, m_ansicht.seite, m_ansicht.fernmodus).document();
     if (!dokument) return std::nullopt;
     return dokument->bodyHtml();
 }

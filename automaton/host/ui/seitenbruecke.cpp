@@ -1,8 +1,6 @@
 #include "automaton/host/ui/seitenbruecke.h"
 
 #include <QEventLoop>
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <QPointer>
 #include <QTimer>
 #include <QWebEnginePage>
@@ -43,12 +41,6 @@ std::optional<QVariant> ausfuehren(QWebEnginePage* page, const QString& code, in
     antwort->schleife = nullptr;
     if (!antwort->da) return std::nullopt;
     return antwort->wert;
-}
-
-QString jsText(const QString& text) {
-    const QByteArray json = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
-    // "[...]" without its brackets is the string literal.
-    return QString::fromUtf8(json.mid(1, json.size() - 2));
 }
 
 }  // namespace SeitenBruecke

@@ -19,7 +19,4 @@ constexpr int kWartezeitMs = 5000;
 std::optional<QVariant> ausfuehren(QWebEnginePage* page, const QString& code,
                                    int wartezeitMs = kWartezeitMs);
 
-// A JavaScript string literal holding the text.
-QString jsText(const QString& text);
-
 }  // namespace SeitenBruecke

@@ -1,5 +1,6 @@
 #include "automaton/host/ui/tmainform.h"
 
+#include "automaton/fernbrowser/texternerbrowser.h"
 #include "automaton/host/tbildschirmschoner.h"
 #include "automaton/host/tbrowserereignisse.h"
 #include "automaton/host/tmakroautomat.h"
@@ -146,6 +147,10 @@ TMainForm::TMainForm(TEingabe& eingabe, Clock& clock, const QStringList& argumen
         if (position >= 0) m_leiste->fortschritt->setValue(m_laedt ? position : 0);
     };
     m_makroFenster = new TMakroFenster(m_kern->automat(), this);
+    m_fern = std::make_unique<TExternerBrowser>(m_kern->zustand(), m_kern->ereignisse(), *this, m_kern->einstellungen());
+    m_fern->browserFlaeche = [this] { return QRect(m_browser->mapToGlobal(QPoint(0, 0)), m_browser->size()); };
+    m_fern->adressfeld = [this] { return m_leiste->adresse->currentText(); };
+    m_fern->eingebettetLaden = [this](const QString& adresse) { m_seite->load(QUrl::fromUserInput(adresse)); };
 
     m_fensterMaus = new FensterMaus(this);
     m_maus = m_fensterMaus;
@@ -170,7 +175,9 @@ TMainForm::TMainForm(TEingabe& eingabe, Clock& clock, const QStringList& argumen
 TMainForm::~TMainForm() {
     QCoreApplication::instance()->removeEventFilter(this);
     m_rekorder.reset();
-    // The interpreter reaches the window while it lives; it goes first.
+    // The external browser reports to the core, and the interpreter reaches
+    // the window while it lives: they go first, in this order.
+    m_fern.reset();
     m_kern.reset();
 }
 
@@ -527,7 +534,10 @@ QString TMainForm::statusBarText(int panel) const {
 
 void TMainForm::ausfuehren() { m_kern->ausfuehren(); }
 void TMainForm::go() { m_kern->go(m_leiste->adresse->currentText()); }
-void TMainForm::stop() { m_seite->triggerAction(QWebEnginePage::Stop); }
+void TMainForm::stop() {
+    if (m_kern->zustand().Fernsteuerung) m_fern->stoppen();
+    else m_seite->triggerAction(QWebEnginePage::Stop);
+}
 void TMainForm::favoritSpeichern() { m_kern->favoritSpeichern(m_leiste->adresse->currentText()); }
 
 void TMainForm::userAgentAendern() {
@@ -598,6 +608,10 @@ void TMainForm::changeEvent(QEvent* event) {
 
 void TMainForm::navigate(const QString& address) {
     m_leiste->adresse->setEditText(address);
+    if (m_kern->zustand().Fernsteuerung) {
+        m_fern->navigieren(address);
+        return;
+    }
     // The engine reports the new load later; until then the page shown
     // before must not end the wait for it.
     m_seite->bildWartenAbbrechen();
@@ -618,13 +632,13 @@ QSize TMainForm::viewSize() { return m_browser->size(); }
 void TMainForm::focusView() { m_browser->setFocus(Qt::OtherFocusReason); }
 void TMainForm::settleInput() { m_seite->eingabeAbwarten(); }
 
-// --- TFernmodus: remote mode drives an external browser; this window does not offer it yet.
+// --- TFernmodus ------------------------------------------------------------------
 
-bool TMainForm::startRemoteMode() { return false; }
-void TMainForm::endRemoteMode() {}
-void TMainForm::minimizeRemoteWindow() {}
-void TMainForm::placeRemoteWindow() {}
-TSeitenAnsicht& TMainForm::remoteBrowser() { return m_keinFernbrowser; }
+bool TMainForm::startRemoteMode() { return m_fern->startRemoteMode(); }
+void TMainForm::endRemoteMode() { m_fern->endRemoteMode(); }
+void TMainForm::minimizeRemoteWindow() { m_fern->minimizeRemoteWindow(); }
+void TMainForm::placeRemoteWindow() { m_fern->placeRemoteWindow(); }
+TSeitenAnsicht& TMainForm::remoteBrowser() { return m_fern->remoteBrowser(); }
 
 // --- TEditorAnsicht ----------------------------------------------------------------
 

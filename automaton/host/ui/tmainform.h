@@ -25,6 +25,7 @@ class QWebEngineView;
 class TBildschirmschoner;
 class TBrowserSeite;
 class TEingabe;
+class TExternerBrowser;
 class TMakroFenster;
 class TMausZustand;
 class TMsgBox;
@@ -72,6 +73,7 @@ public:
     QPlainTextEdit* skriptEditor() const { return m_editor; }
     QWebEngineView* browser() const { return m_browser; }
     TBrowserSeite* seite() const { return m_seite; }
+    TExternerBrowser& fernbrowser() { return *m_fern; }
     TUntereLeiste* untereLeiste() const { return m_leiste; }
     TMakroFenster* makroFenster() const { return m_makroFenster; }
     QPlainTextEdit* datenansicht() const { return m_datenansicht; }
@@ -171,7 +173,6 @@ private:
     QPlainTextEdit* m_editor;
     QtPlainTextEditor m_editorText;
     Skriptschlange m_schlange;
-    TKeineSeite m_keinFernbrowser;
     QWidget* m_skriptPanel = nullptr;
     QWidget* m_elementPanel = nullptr;
     QPushButton* m_testKnopf = nullptr;
@@ -190,6 +191,7 @@ private:
     TMakroFenster* m_makroFenster = nullptr;
     TBildschirmschoner* m_bildschirmschoner = nullptr;
     std::unique_ptr<TPagorexKern> m_kern;
+    std::unique_ptr<TExternerBrowser> m_fern;
     FensterMaus* m_fensterMaus = nullptr;
     TMausZustand* m_maus = nullptr;
     std::unique_ptr<TRekorder> m_rekorder;

@@ -1,0 +1,197 @@
+// Remote mode on a real Chromium under the real X display, against the
+// loopback fixture site: the window laid over the browser area, a shop
+// script that runs as it does in the embedded browser, the block list and
+// the popup rule on the external browser, and the browser's end.
+#include "automaton/fernbrowser/chromiumprocess.h"
+#include "automaton/fernbrowser/devtoolsdiscovery.h"
+#include "automaton/fernbrowser/texternerbrowser.h"
+#include "automaton/host/tpagorexkern.h"
+#include "automaton/host/ui/tuntereleiste.h"
+#include "automaton/script/tscriptinterpreter.h"
+#include "tests/automaton/host/hostfixture.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QStatusBar>
+#include <QTest>
+#include <QWebEngineView>
+
+inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+
+namespace {
+
+const char* const kShop = R"(<!DOCTYPE html>
+<html><body>
+<form name="bestellung" action="danke.html">
+  <input name="menge" value="1"><input type="hidden" name="verzoegerung" value="1500">
+</form>
+</body></html>)";
+
+const char* const kDanke = R"(<!DOCTYPE html>
+<html><body><p>Vielen Dank. Summe: <b>42</b> Euro</p></body></html>)";
+
+const char* const kWerbung = R"(<!DOCTYPE html>
+<html><body>
+<a id="neu" href="fenster.html" target="_blank">Neues Fenster</a>
+<a id="werbung" href="banner.html">Werbung</a>
+</body></html>)";
+
+class FernbrowserTest : public HostTest {
+protected:
+    void SetUp() override {
+        if (QGuiApplication::platformName() != QLatin1String("xcb")) GTEST_SKIP() << "needs an X11 display";
+        if (QStandardPaths::findExecutable(QStringLiteral("chromium")).isEmpty()) GTEST_SKIP() << "no chromium";
+        server.page(QStringLiteral("shop.html"), QString::fromUtf8(kShop));
+        server.page(QStringLiteral("danke.html"), QString::fromUtf8(kDanke));
+        server.page(QStringLiteral("werbung.html"), QString::fromUtf8(kWerbung));
+        server.page(QStringLiteral("fenster.html"), QStringLiteral("<html><body>Fenster</body></html>"));
+        server.page(QStringLiteral("banner.html"), QStringLiteral("<html><body>Banner</body></html>"));
+        start();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    }
+
+    // Runs the lines as TEST does and waits for the end of the run.
+    void laufen(const QStringList& zeilen, int timeoutMs = 60000) {
+        form->skriptschlange().setLines(zeilen);
+        form->kern().testKnopf();
+        ASSERT_TRUE(warteAufLaufende(timeoutMs))
+            << form->skriptschlange().lines().join('|').toStdString() << " / "
+            << form->statusPanel().toStdString() << " / " << form->statusBarText(2).toStdString();
+    }
+    TFernbrowser* fern() { return form->fernbrowser().browser(); }
+    QString fernJs(const QString& code) {
+        return fern() ? fern()->auswerten(code).value_or(QVariant()).toString() : QStringLiteral("(kein Browser)");
+    }
+    static bool antwortet(quint16 port) { return port && DevToolsDiscovery::browserSocket(port, 2000).ok; }
+};
+
+// --- the same shop script in both browsers ------------------------------------------
+
+struct ShopFall {
+    const char* name;
+    bool fern;
+};
+
+class ShopTest : public FernbrowserTest, public ::testing::WithParamInterface<ShopFall> {};
+
+TEST_P(ShopTest, AShopScriptFillsSubmitsAndReadsTheSumInEitherBrowser) {
+    QStringList zeilen{QStringLiteral("READYON"), server.url(QStringLiteral("shop.html")),
+                       QStringLiteral("FORM:bestellung,menge,3"), QStringLiteral("FORM:bestellung,SUBMIT,SUBMIT"),
+                       QStringLiteral("SUCHEZAHL1:Summe:"), QStringLiteral("<b>"), QStringLiteral("</b>"),
+                       QStringLiteral("SETTEXT1=[INNERTEXT3]")};
+    if (GetParam().fern) zeilen.prepend(QStringLiteral("REMOTEMODEON"));
+    laufen(zeilen);
+
+    EXPECT_EQ(form->zustand().Fernsteuerung, GetParam().fern) << form->statusBarText(2).toStdString();
+    // The run waited for the slow answer to the submit before it read the sum.
+    EXPECT_EQ(server.requestCount(QStringLiteral("/danke.html?menge=3&verzoegerung=1500")), 1) << server.requests().join(' ').toStdString();
+    EXPECT_DOUBLE_EQ(form->zustand().ZAHL1, 42);
+    EXPECT_EQ(form->zustand().TEXT1, QStringLiteral("Vielen Dank. Summe: 42 Euro"));
+    // Only the browser in use went there.
+    const QString eingebettet = seitenUrl();
+    EXPECT_EQ(eingebettet.contains(QLatin1String("danke.html")), !GetParam().fern) << eingebettet.toStdString();
+    if (GetParam().fern) {
+        EXPECT_EQ(fernJs(QStringLiteral("location.pathname")), QStringLiteral("/danke.html"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Browser, ShopTest,
+                         ::testing::Values(ShopFall{"Eingebettet", false}, ShopFall{"Extern", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// --- the window and the end of remote mode -------------------------------------------
+
+TEST_F(FernbrowserTest, RemoteModeLaysItsWindowOverTheBrowserAreaAndRemoteModeOffEndsTheBrowser) {
+    laufen({QStringLiteral("REMOTEMODEON")});
+    ASSERT_TRUE(form->zustand().Fernsteuerung) << form->statusBarText(2).toStdString();
+    ASSERT_TRUE(fern());
+    const quint16 port = fern()->port();
+    EXPECT_TRUE(antwortet(port));
+
+    const QRect flaeche(form->browser()->mapToGlobal(QPoint(0, 0)), form->browser()->size());
+    const QRect erwartet = TExternerBrowser::fensterFuer(flaeche);
+    EXPECT_TRUE(warteBis([&] {
+        return fernJs(QStringLiteral("[screenX, screenY, outerWidth, outerHeight].join(',')")) ==
+               QStringLiteral("%1,%2,%3,%4").arg(erwartet.x()).arg(erwartet.y()).arg(erwartet.width())
+                   .arg(erwartet.height());
+    }, 10000)) << fernJs(QStringLiteral("[screenX, screenY, outerWidth, outerHeight].join(',')")).toStdString();
+
+    laufen({QStringLiteral("REMOTEMODEOFF")});
+    EXPECT_FALSE(form->zustand().Fernsteuerung);
+    EXPECT_FALSE(fern());
+    EXPECT_FALSE(antwortet(port)) << "the browser still runs";
+}
+
+TEST_F(FernbrowserTest, ClosingTheProgramEndsTheBrowserItStarted) {
+    laufen({QStringLiteral("REMOTEMODEON")});
+    ASSERT_TRUE(fern());
+    const quint16 port = fern()->port();
+    beenden();
+    EXPECT_FALSE(antwortet(port)) << "the browser still runs";
+}
+
+TEST_F(FernbrowserTest, AnAttachedBrowserIsDrivenAndLeftRunning) {
+    ChromiumProcess eigener;
+    const IoResult gestartet =
+        eigener.start(QStringLiteral("chromium"), QUrl(QStringLiteral("about:blank")), QRect(0, 0, 600, 400));
+    ASSERT_TRUE(gestartet.ok) << gestartet.error.toStdString();
+    form->einstellungen().fernbrowserPort = eigener.port();
+
+    laufen({QStringLiteral("REMOTEMODEON"), QStringLiteral("READYON"), server.url(QStringLiteral("danke.html")),
+            QStringLiteral("SUCHEZAHL2:Summe:"), QStringLiteral("<b>"), QStringLiteral("</b>"),
+            QStringLiteral("REMOTEMODEOFF")});
+    EXPECT_DOUBLE_EQ(form->zustand().ZAHL2, 42);
+    EXPECT_FALSE(form->zustand().Fernsteuerung);
+    EXPECT_TRUE(eigener.running());
+    EXPECT_TRUE(antwortet(eigener.port())) << "the attached browser was closed";
+    const auto seiten = DevToolsDiscovery::seiten(eigener.port());
+    ASSERT_TRUE(seiten.ok);
+    QStringList adressen;
+    for (const auto& seite : seiten.value) adressen << seite.url;
+    EXPECT_TRUE(adressen.contains(server.url(QStringLiteral("danke.html")))) << adressen.join(' ').toStdString();
+}
+
+TEST_F(FernbrowserTest, WithoutChromiumTheProgramStaysInNormalMode) {
+    form->einstellungen().fernbrowser = env.path(QStringLiteral("kein-chromium"));
+    laufen({QStringLiteral("REMOTEMODEON"), QStringLiteral("READYON"), server.url(QStringLiteral("danke.html")),
+            QStringLiteral("SUCHEZAHL1:Summe:"), QStringLiteral("<b>"), QStringLiteral("</b>")});
+    EXPECT_FALSE(form->zustand().Fernsteuerung);
+    EXPECT_FALSE(form->statusBarText(2).isEmpty());
+    EXPECT_EQ(seitenUrl(), server.url(QStringLiteral("danke.html")));
+    EXPECT_DOUBLE_EQ(form->zustand().ZAHL1, 42);
+}
+
+// --- block list and popups ---------------------------------------------------------------
+
+struct SperrFall {
+    const char* name;
+    const char* zeile;     // what the script does on the external page
+    const char* pfad;      // what must not reach the server
+    const char* status;
+};
+
+class SperrTest : public FernbrowserTest, public ::testing::WithParamInterface<SperrFall> {};
+
+TEST_P(SperrTest, WithPopupsBlockedTheExternalBrowserNeverAsksForIt) {
+    const QString daten = env.path(QStringLiteral("weiter.txt"));
+    laufen({QStringLiteral("REMOTEMODEON"), QStringLiteral("READYON"), QStringLiteral("POPUPON"),
+            server.url(QStringLiteral("werbung.html")), QString::fromUtf8(GetParam().zeile),
+            QStringLiteral("SAVEDATENZEILE:") + daten + QStringLiteral(";weiter")});
+    ASSERT_TRUE(form->zustand().Fernsteuerung);
+    EXPECT_TRUE(warteBis([&] { return form->statusPanel() == QString::fromUtf8(GetParam().status); }, 10000))
+        << form->statusPanel().toStdString();
+    EXPECT_EQ(server.requestCount(QString::fromUtf8(GetParam().pfad)), 0) << server.requests().join(' ').toStdString();
+    EXPECT_EQ(fernJs(QStringLiteral("location.pathname")), QStringLiteral("/werbung.html"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sperre, SperrTest,
+    ::testing::Values(SperrFall{"Adresse", "EXECFUNC:location.href='banner.html',javascript", "/banner.html",
+                                "URL geblockt"},
+                      SperrFall{"Popup", "EXECFUNC:document.getElementById('neu').click(),javascript",
+                                "/fenster.html", "Popup wurde geblockt"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
