@@ -1,7 +1,9 @@
 #include "tests/automaton/host/fixtureserver.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 #include <memory>
@@ -43,6 +45,7 @@ FixtureServer::~FixtureServer() {
 
 void FixtureServer::page(const QString& name, const QString& html) const {
     QFile datei(m_ordner.path() + QLatin1Char('/') + name);
+    QDir().mkpath(QFileInfo(datei.fileName()).absolutePath());
     if (datei.open(QIODevice::WriteOnly)) datei.write(html.toUtf8());
 }
 

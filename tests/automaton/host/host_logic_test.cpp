@@ -232,6 +232,32 @@ TEST(WevrinEinstellungen, AddressSettingsAreRead) {
     EXPECT_EQ(e.sperrEintrag, QStringLiteral("werbung"));
 }
 
+struct FernbrowserPortCase {
+    std::optional<int> gespeichert;
+    quint16 gelesen;
+};
+
+class FernbrowserPortTest : public ::testing::TestWithParam<FernbrowserPortCase> {};
+
+TEST_P(FernbrowserPortTest, OnlyARealPortAttachesToARunningBrowser) {
+    TempEnvironment env;
+    {
+        RegistryKey key(QStringLiteral("Valdrup"), QStringLiteral("Wevrin"));
+        if (GetParam().gespeichert) key.writeInteger(QStringLiteral("FERNBROWSERPORT"), *GetParam().gespeichert);
+        key.writeString(QStringLiteral("FERNBROWSER"), QStringLiteral("/opt/chromium/chrome"));
+        key.sync();
+    }
+    TWevrinEinstellungen e;
+    e.laden(env.programDir());
+    EXPECT_EQ(e.fernbrowserPort, GetParam().gelesen);
+    EXPECT_EQ(e.fernbrowser, QStringLiteral("/opt/chromium/chrome"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Werte, FernbrowserPortTest,
+                         ::testing::Values(FernbrowserPortCase{std::nullopt, 0}, FernbrowserPortCase{9222, 9222},
+                                           FernbrowserPortCase{0, 0}, FernbrowserPortCase{65535, 65535},
+                                           FernbrowserPortCase{65536, 0}, FernbrowserPortCase{-5, 0}));
+
 // --- browser events -------------------------------------------------------------------
 
 class BrowserEreignisseTest : public ::testing::Test {

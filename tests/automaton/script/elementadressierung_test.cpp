@@ -224,6 +224,52 @@ TEST_F(AdressierungTest, IndexSearchUsesTheExternalPageInRemoteMode) {
     EXPECT_DOUBLE_EQ(zustand.ZAHL1, 2);
 }
 
+// In remote mode the lines that work on the page reach the external one,
+// even while the embedded browser has no document.
+struct FernCase {
+    const char* name;
+    const char* zeile;
+    QStringList fernLog;    // what happened on the external page
+    QStringList fensterLog;  // what the window was asked for
+    const char* text1 = "";
+    const char* domain = "www.extern.example";  // set by the lines that need a document
+};
+
+void PrintTo(const FernCase& c, std::ostream* os) { *os << c.zeile; }
+
+class FernTest : public AdressierungTest, public ::testing::WithParamInterface<FernCase> {};
+
+TEST_P(FernTest, PageLinesWorkOnTheExternalPageInRemoteMode) {
+    const FernCase& c = GetParam();
+    zustand.Fernsteuerung = true;
+    ansicht.remoteLoaded = true;
+    ansicht.documentLoaded = false;
+    ansicht.remotePage.elements = ansicht.page.elements;
+    ansicht.remotePage.forms = ansicht.page.forms;
+    ansicht.remotePage.elements[6].text = QStringLiteral("Extern");
+    ansicht.remotePage.domain = QStringLiteral("www.extern.example");
+    start({QString::fromUtf8(c.zeile), "ENDE"});
+    interpreter.Tick();
+    EXPECT_EQ(ansicht.script(), QStringList{"ENDE"}) << ansicht.statusPanelText.toStdString();
+    EXPECT_EQ(ansicht.remotePage.log, c.fernLog);
+    EXPECT_EQ(ansicht.page.log, QStringList());
+    EXPECT_EQ(ansicht.log, c.fensterLog);
+    EXPECT_EQ(zustand.TEXT1, QString::fromUtf8(c.text1));
+    EXPECT_EQ(zustand.Domain, QString::fromUtf8(c.domain));
+}
+
+const FernCase kFernCases[] = {
+    {"Form", "FORM:0,user,max", {"set 0=max", "change 0"}, {}},
+    {"Submit", "FORM:suche,SUBMIT,SUBMIT", {"submit 1"}, {}},
+    {"IndexClick", "INDEX:INDEX,6,CLICK", {"click 6"}, {}},
+    {"InnerText", "SETTEXT1=[INNERTEXT6]", {}, {}, "Extern", ""},
+    {"ExecFunc", "EXECFUNC:los(),javascript", {"exec los()|javascript"}, {}},
+    {"Paste", "EINFUEGEN:Text", {}, {"remote paste"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Fernmodus, FernTest, ::testing::ValuesIn(kFernCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // --- frames ------------------------------------------------------------------
 
 class RahmenTest : public InterpreterTest {
