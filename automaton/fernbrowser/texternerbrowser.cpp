@@ -65,13 +65,13 @@ void TExternerBrowser::stoppen() {
 void TExternerBrowser::verdrahten(TFernbrowser& browser) {
     TBrowserEreignisse& e = m_ereignisse;
     browser.vorNavigation = [&e](const QString& adresse) { return e.vorNavigation(adresse); };
-    browser.neuesFenster = [this](const QString& adresse) {
+    browser.neuesFenster = [this] {
         if (!m_ereignisse.neuesFenster()) return TFernbrowser::Popup::Blockieren;
-        if (adressfeld && adressfeld() == m_einstellungen.fernsteuerungsStartseite) {
-            if (eingebettetLaden) eingebettetLaden(adresse);
-            return TFernbrowser::Popup::Umleiten;
-        }
+        if (adressfeld && adressfeld() == m_einstellungen.fernsteuerungsStartseite) return TFernbrowser::Popup::Umleiten;
         return TFernbrowser::Popup::Erlauben;
+    };
+    browser.popupUmleiten = [this](const QString& adresse) {
+        if (eingebettetLaden) eingebettetLaden(adresse);
     };
     browser.ladenBegonnen = [&e] { e.ladenBegonnen(); };
     browser.fortschritt = [&e](int position, int maximum) { e.fortschritt(position, maximum); };

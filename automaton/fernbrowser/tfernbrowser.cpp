@@ -53,6 +53,13 @@ private:
     QPointer<TFernbrowser> m_browser;
 };
 
+// Requests for documents (pages and frames), before they are sent.
+QJsonArray dokumentMuster() {
+    return {J{{QStringLiteral("urlPattern"), QStringLiteral("*")},
+              {QStringLiteral("resourceType"), QStringLiteral("Document")},
+              {QStringLiteral("requestStage"), QStringLiteral("Request")}}};
+}
+
 }  // namespace
 
 TFernbrowser::TFernbrowser(QObject* parent) : QObject(parent), m_verbindung(nullptr) {}
@@ -121,9 +128,7 @@ IoResult TFernbrowser::seiteUebernehmen(const QUrl& socket) {
     m_sitzung = sitzung->value(QStringLiteral("sessionId")).toString();
 
     // Every document request of the page stops at the block list first.
-    const QJsonArray muster{J{{QStringLiteral("urlPattern"), QStringLiteral("*")},
-                              {QStringLiteral("resourceType"), QStringLiteral("Document")},
-                              {QStringLiteral("requestStage"), QStringLiteral("Request")}}};
+    const QJsonArray muster = dokumentMuster();
     for (const auto& [methode, params] :
          {std::pair{QStringLiteral("Page.enable"), J{}}, std::pair{QStringLiteral("Runtime.enable"), J{}},
           std::pair{QStringLiteral("Fetch.enable"), J{{QStringLiteral("patterns"), muster}}}}) {
@@ -172,6 +177,7 @@ void TFernbrowser::trennen() {
     m_ziel.clear();
     m_laedt = false;
     m_neueFensterPruefen = false;
+    m_umleitungen.clear();
 }
 
 void TFernbrowser::weg() {
@@ -196,6 +202,10 @@ void TFernbrowser::ereignis(const QString& methode, const QJsonObject& params, c
                     params.value(QStringLiteral("sessionId")).toString() == m_sitzung)) {
             weg();
         }
+        return;
+    }
+    if (m_umleitungen.contains(sitzung)) {
+        if (methode == QLatin1String("Fetch.requestPaused")) umgeleitet(sitzung, params);
         return;
     }
     if (sitzung != m_sitzung) return;
@@ -262,15 +272,38 @@ void TFernbrowser::angehaengt(const QJsonObject& params) {
     if (!m_neueFensterPruefen || sitzung == m_sitzung) return;
     if (wartet && info.value(QStringLiteral("type")).toString() == QLatin1String("page") &&
         info.value(QStringLiteral("openerId")).toString() == m_ziel && neuesFenster) {
-        if (neuesFenster(info.value(QStringLiteral("url")).toString()) != Popup::Erlauben) {
-            m_verbindung->send(QStringLiteral("Target.closeTarget"),
-                               J{{QStringLiteral("targetId"), info.value(QStringLiteral("targetId")).toString()}});
+        const QString ziel = info.value(QStringLiteral("targetId")).toString();
+        switch (neuesFenster()) {
+        case Popup::Blockieren:
+            m_verbindung->send(QStringLiteral("Target.closeTarget"), J{{QStringLiteral("targetId"), ziel}});
             return;
+        case Popup::Umleiten:
+            // Its address is known only once it asks for its document; it
+            // is stopped there.
+            m_umleitungen.insert(sitzung, ziel);
+            m_verbindung->send(QStringLiteral("Fetch.enable"), J{{QStringLiteral("patterns"), dokumentMuster()}},
+                               sitzung);
+            m_verbindung->send(QStringLiteral("Runtime.runIfWaitingForDebugger"), {}, sitzung);
+            return;
+        case Popup::Erlauben:
+            break;
         }
     }
     // Everything else goes on as if we were not there.
     if (wartet) m_verbindung->send(QStringLiteral("Runtime.runIfWaitingForDebugger"), {}, sitzung);
     m_verbindung->send(QStringLiteral("Target.detachFromTarget"), J{{QStringLiteral("sessionId"), sitzung}});
+}
+
+void TFernbrowser::umgeleitet(const QString& sitzung, const QJsonObject& params) {
+    const QString ziel = m_umleitungen.take(sitzung);
+    m_verbindung->send(QStringLiteral("Fetch.failRequest"),
+                       J{{QStringLiteral("requestId"), params.value(QStringLiteral("requestId")).toString()},
+                         {QStringLiteral("errorReason"), QStringLiteral("Aborted")}},
+                       sitzung);
+    m_verbindung->send(QStringLiteral("Target.closeTarget"), J{{QStringLiteral("targetId"), ziel}});
+    if (popupUmleiten) {
+        popupUmleiten(params.value(QStringLiteral("request")).toObject().value(QStringLiteral("url")).toString());
+    }
 }
 
 std::optional<int> TFernbrowser::fensterNummer() {

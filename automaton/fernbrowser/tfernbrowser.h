@@ -3,6 +3,7 @@
 #include "automaton/script/tseitenansicht.h"
 #include "common/ioresult.h"
 
+#include <QHash>
 #include <QJsonObject>
 #include <QObject>
 #include <QRect>
@@ -52,7 +53,10 @@ public:
 
     // The browser's events, as the embedded browser reports them.
     std::function<bool(const QString& adresse)> vorNavigation;  // false cancels the load
-    std::function<Popup(const QString& adresse)> neuesFenster;  // Umleiten: closed, the host shows it
+    std::function<Popup()> neuesFenster;
+    // The address of a popup the host takes over (Umleiten); the popup
+    // itself is closed before it loads.
+    std::function<void(const QString& adresse)> popupUmleiten;
     std::function<void()> ladenBegonnen;
     std::function<void(int position, int maximum)> fortschritt;
     std::function<void()> navigationFertig;
@@ -82,6 +86,7 @@ private:
     IoResult seiteUebernehmen(const QUrl& socket);
     void ereignis(const QString& methode, const QJsonObject& params, const QString& sitzung);
     void angehaengt(const QJsonObject& params);
+    void umgeleitet(const QString& sitzung, const QJsonObject& params);
     void weg();
     std::optional<QJsonObject> seitenBefehl(const QString& methode, const QJsonObject& params = {});
     std::optional<int> fensterNummer();
@@ -96,4 +101,5 @@ private:
     int m_ladeNummer = 0;  // counts the loads, so a late "drawn" of an earlier one ends no wait
     bool m_trennt = false;
     bool m_neueFensterPruefen = false;
+    QHash<QString, QString> m_umleitungen;  // session of a popup taken over -> its target
 };

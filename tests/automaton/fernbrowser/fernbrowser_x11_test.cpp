@@ -165,33 +165,51 @@ TEST_F(FernbrowserTest, WithoutChromiumTheProgramStaysInNormalMode) {
 
 // --- block list and popups ---------------------------------------------------------------
 
-struct SperrFall {
+struct NeuesFensterFall {
     const char* name;
-    const char* zeile;     // what the script does on the external page
-    const char* pfad;      // what must not reach the server
-    const char* status;
+    bool sperre;          // POPUPON
+    bool steuerseite;     // the address field holds the remote-control start page
+    const char* zeile;    // what the script does on the external page
+    const char* pfad;     // the address it leads to
+    int anfragen;         // how often that address reaches the server
+    const char* status;   // nullptr: any
+    bool eingebettet;     // the embedded browser shows it
 };
 
-class SperrTest : public FernbrowserTest, public ::testing::WithParamInterface<SperrFall> {};
+class NeuesFensterTest : public FernbrowserTest, public ::testing::WithParamInterface<NeuesFensterFall> {};
 
-TEST_P(SperrTest, WithPopupsBlockedTheExternalBrowserNeverAsksForIt) {
+TEST_P(NeuesFensterTest, TheBlockListAndThePopupRulesHoldOnTheExternalBrowser) {
+    const NeuesFensterFall& f = GetParam();
+    const QString werbung = server.url(QStringLiteral("werbung.html"));
+    if (f.steuerseite) form->einstellungen().fernsteuerungsStartseite = werbung;
     const QString daten = env.path(QStringLiteral("weiter.txt"));
-    laufen({QStringLiteral("REMOTEMODEON"), QStringLiteral("READYON"), QStringLiteral("POPUPON"),
-            server.url(QStringLiteral("werbung.html")), QString::fromUtf8(GetParam().zeile),
+    laufen({QStringLiteral("REMOTEMODEON"), QStringLiteral("READYON"),
+            f.sperre ? QStringLiteral("POPUPON") : QStringLiteral("POPUPOFF"), werbung, QString::fromUtf8(f.zeile),
             QStringLiteral("SAVEDATENZEILE:") + daten + QStringLiteral(";weiter")});
     ASSERT_TRUE(form->zustand().Fernsteuerung);
-    EXPECT_TRUE(warteBis([&] { return form->statusPanel() == QString::fromUtf8(GetParam().status); }, 10000))
-        << form->statusPanel().toStdString();
-    EXPECT_EQ(server.requestCount(QString::fromUtf8(GetParam().pfad)), 0) << server.requests().join(' ').toStdString();
+    const QString pfad = QString::fromUtf8(f.pfad);
+    EXPECT_TRUE(warteBis([&] { return server.requestCount(pfad) == f.anfragen; }, 10000))
+        << server.requests().join(' ').toStdString();
+    if (f.status) {
+        EXPECT_TRUE(warteBis([&] { return form->statusPanel() == QString::fromUtf8(f.status); }, 10000))
+            << form->statusPanel().toStdString();
+    }
     EXPECT_EQ(fernJs(QStringLiteral("location.pathname")), QStringLiteral("/werbung.html"));
+    if (f.eingebettet) {
+        EXPECT_TRUE(warteBis([&] { return seitenUrl() == server.url(pfad.mid(1)); }, 10000)) << seitenUrl().toStdString();
+    }
 }
 
+const char* const kLinkKlick = "EXECFUNC:document.getElementById('neu').click(),javascript";
+
 INSTANTIATE_TEST_SUITE_P(
-    Sperre, SperrTest,
-    ::testing::Values(SperrFall{"Adresse", "EXECFUNC:location.href='banner.html',javascript", "/banner.html",
-                                "URL geblockt"},
-                      SperrFall{"Popup", "EXECFUNC:document.getElementById('neu').click(),javascript",
-                                "/fenster.html", "Popup wurde geblockt"}),
+    Fenster, NeuesFensterTest,
+    ::testing::Values(
+        NeuesFensterFall{"GesperrteAdresse", true, false, "EXECFUNC:location.href='banner.html',javascript",
+                         "/banner.html", 0, "URL geblockt", false},
+        NeuesFensterFall{"GesperrtesPopup", true, false, kLinkKlick, "/fenster.html", 0, "Popup wurde geblockt", false},
+        NeuesFensterFall{"ErlaubtesPopup", false, false, kLinkKlick, "/fenster.html", 1, nullptr, false},
+        NeuesFensterFall{"PopupDerSteuerseite", false, true, kLinkKlick, "/fenster.html", 1, nullptr, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
