@@ -42,8 +42,9 @@ QStringList ChromiumProcess::argumente(const QString& profil, const QUrl& seite,
                   QStringLiteral("--window-size=%1,%2").arg(fenster.width()).arg(fenster.height()),
                   QStringLiteral("--app=") + seite.toString(QUrl::FullyEncoded)};
     // Chromium refuses to run as root with its sandbox; there is no user to
-    // protect from the page then anyway.
-    if (::geteuid() == 0) a.prepend(QStringLiteral("--no-sandbox"));
+    // protect from the page then anyway. Its warning bar about that would
+    // push the page down, away from the positions click lines aim at.
+    if (::geteuid() == 0) a << QStringLiteral("--no-sandbox") << QStringLiteral("--test-type");
     return a;
 }
 

@@ -102,8 +102,9 @@ IoResult TFernbrowser::seiteUebernehmen(const QUrl& socket) {
     connect(m_verbindung, &DevToolsConnection::closed, this, &TFernbrowser::weg);
     if (!m_verbindung->open(socket)) return IoResult::failure(m_verbindung->errorText());
 
-    // Our own browser opens its app window a moment after it listens; an
-    // attached one shows what the user has open.
+    // Our own browser opens its app window a moment after it listens. In
+    // the user's browser we open a window of our own: the user's tabs and
+    // windows stay as they are.
     QString ziel;
     const auto ersteSeite = [&] {
         const auto seiten = DevToolsDiscovery::seiten(m_port);
@@ -115,9 +116,10 @@ IoResult TFernbrowser::seiteUebernehmen(const QUrl& socket) {
         }
         return false;
     };
-    if (!warteBis(ersteSeite, eigenerBrowser() ? 5000 : 0)) {
-        const auto neu = m_verbindung->call(QStringLiteral("Target.createTarget"),
-                                            J{{QStringLiteral("url"), QStringLiteral("about:blank")}});
+    if (!eigenerBrowser() || !warteBis(ersteSeite, 5000)) {
+        const auto neu = m_verbindung->call(
+            QStringLiteral("Target.createTarget"),
+            J{{QStringLiteral("url"), QStringLiteral("about:blank")}, {QStringLiteral("newWindow"), true}});
         if (!neu) return IoResult::failure(m_verbindung->errorText());
         ziel = neu->value(QStringLiteral("targetId")).toString();
     }

@@ -29,7 +29,9 @@ public:
         QString programm = QStringLiteral("chromium");  // started when `port` is 0
         quint16 port = 0;     // a running Chromium's remote-debugging port on loopback; 0: start our own
         QRect fenster;        // where its window goes, screen pixels
-        QUrl seite = QUrl(QStringLiteral("about:blank"));  // what a started browser shows first
+        // What a started browser shows first; an app window needs a page
+        // of its own (about:blank gets a browser window with tool bars).
+        QUrl seite = QUrl(QStringLiteral("data:text/html,"));
     };
     enum class Popup { Blockieren, Erlauben, Umleiten };
 

@@ -118,6 +118,9 @@ TEST_F(FernbrowserTest, RemoteModeLaysItsWindowOverTheBrowserAreaAndRemoteModeOf
                    .arg(erwartet.height());
     }, 10000)) << fernJs(QStringLiteral("[screenX, screenY, outerWidth, outerHeight].join(',')")).toStdString();
 
+    // An app window: no tab strip, address bar or warning bar above the page.
+    EXPECT_LT(fernJs(QStringLiteral("String(outerHeight - innerHeight)")).toInt(), 30);
+
     laufen({QStringLiteral("REMOTEMODEOFF")});
     EXPECT_FALSE(form->zustand().Fernsteuerung);
     EXPECT_FALSE(fern());
@@ -135,7 +138,7 @@ TEST_F(FernbrowserTest, ClosingTheProgramEndsTheBrowserItStarted) {
 TEST_F(FernbrowserTest, AnAttachedBrowserIsDrivenAndLeftRunning) {
     ChromiumProcess eigener;
     const IoResult gestartet =
-        eigener.start(QStringLiteral("chromium"), QUrl(QStringLiteral("about:blank")), QRect(0, 0, 600, 400));
+        eigener.start(QStringLiteral("chromium"), QUrl(server.url(QStringLiteral("shop.html"))), QRect(0, 0, 600, 400));
     ASSERT_TRUE(gestartet.ok) << gestartet.error.toStdString();
     form->einstellungen().fernbrowserPort = eigener.port();
 
@@ -151,6 +154,8 @@ TEST_F(FernbrowserTest, AnAttachedBrowserIsDrivenAndLeftRunning) {
     QStringList adressen;
     for (const auto& seite : seiten.value) adressen << seite.url;
     EXPECT_TRUE(adressen.contains(server.url(QStringLiteral("danke.html")))) << adressen.join(' ').toStdString();
+    // The user's own tab is left as it was.
+    EXPECT_TRUE(adressen.contains(server.url(QStringLiteral("shop.html")))) << adressen.join(' ').toStdString();
 }
 
 TEST_F(FernbrowserTest, WithoutChromiumTheProgramStaysInNormalMode) {
