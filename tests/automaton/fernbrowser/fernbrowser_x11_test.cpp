@@ -10,6 +10,7 @@
 #include "automaton/script/tscriptinterpreter.h"
 #include "tests/automaton/host/hostfixture.h"
 
+#include <QComboBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -25,7 +26,7 @@ namespace {
 const char* const kShop = R"(<!DOCTYPE html>
 <html><body>
 <form name="bestellung" action="danke.html">
-  <input name="menge" value="1"><input type="hidden" name="verzoegerung" value="1500">
+  <input name="menge" value="1"><input type="hidden" name="verzoegerung" value="3000">
 </form>
 </body></html>)";
 
@@ -52,10 +53,14 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
     }
 
-    // Runs the lines as TEST does and waits for the end of the run.
-    void laufen(const QStringList& zeilen, int timeoutMs = 60000) {
+    // Runs the lines as TEST does.
+    void starten(const QStringList& zeilen) {
         form->skriptschlange().setLines(zeilen);
         form->kern().testKnopf();
+    }
+    // The same, and waits for the end of the run.
+    void laufen(const QStringList& zeilen, int timeoutMs = 60000) {
+        starten(zeilen);
         ASSERT_TRUE(warteAufLaufende(timeoutMs))
             << form->skriptschlange().lines().join('|').toStdString() << " / "
             << form->statusPanel().toStdString() << " / " << form->statusBarText(2).toStdString();
@@ -82,11 +87,20 @@ TEST_P(ShopTest, AShopScriptFillsSubmitsAndReadsTheSumInEitherBrowser) {
                        QStringLiteral("SUCHEZAHL1:Summe:"), QStringLiteral("<b>"), QStringLiteral("</b>"),
                        QStringLiteral("SETTEXT1=[INNERTEXT3]")};
     if (GetParam().fern) zeilen.prepend(QStringLiteral("REMOTEMODEON"));
-    laufen(zeilen);
+    starten(zeilen);
+    const QString antwort = QStringLiteral("/danke.html?menge=3&verzoegerung=3000");
+    ASSERT_TRUE(warteBis([&] { return server.requestCount(antwort) == 1; }, 30000))
+        << server.requests().join(' ').toStdString();
+    // While the server holds the answer back, the run waits for the page
+    // without a tick going on.
+    EXPECT_FALSE(form->interpreter().timerAktiv());
+    EXPECT_FALSE(form->zustand().Beschaeftigt);
+    EXPECT_EQ(form->skriptschlange().line(0), QStringLiteral("SUCHEZAHL1:Summe:"));
+    ASSERT_TRUE(warteAufLaufende(30000)) << form->skriptschlange().lines().join('|').toStdString();
 
     EXPECT_EQ(form->zustand().Fernsteuerung, GetParam().fern) << form->statusBarText(2).toStdString();
     // The run waited for the slow answer to the submit before it read the sum.
-    EXPECT_EQ(server.requestCount(QStringLiteral("/danke.html?menge=3&verzoegerung=1500")), 1) << server.requests().join(' ').toStdString();
+    EXPECT_EQ(server.requestCount(antwort), 1) << server.requests().join(' ').toStdString();
     EXPECT_DOUBLE_EQ(form->zustand().ZAHL1, 42);
     EXPECT_EQ(form->zustand().TEXT1, QStringLiteral("Vielen Dank. Summe: 42 Euro"));
     // Only the browser in use went there.
@@ -125,6 +139,20 @@ TEST_F(FernbrowserTest, RemoteModeLaysItsWindowOverTheBrowserAreaAndRemoteModeOf
     EXPECT_FALSE(form->zustand().Fernsteuerung);
     EXPECT_FALSE(fern());
     EXPECT_FALSE(antwortet(port)) << "the browser still runs";
+}
+
+TEST_F(FernbrowserTest, TheHiddenRemoteButtonSwitchesRemoteModeOnAndTheStatusBarSaysSo) {
+    form->untereLeiste()->remote->click();
+    ASSERT_TRUE(form->zustand().Fernsteuerung) << form->statusBarText(2).toStdString();
+    QTest::mouseMove(form.get(), QPoint(50, 50));
+    EXPECT_TRUE(warteBis([&] { return form->statusBarText(1).contains(QLatin1String(" R")); }, 5000))
+        << form->statusBarText(1).toStdString();
+    // Go acts on the external browser now.
+    form->untereLeiste()->adresse->setEditText(server.url(QStringLiteral("danke.html")));
+    form->go();
+    EXPECT_TRUE(warteBis([&] { return fernJs(QStringLiteral("location.pathname")) == QLatin1String("/danke.html"); },
+                         10000));
+    EXPECT_FALSE(seitenUrl().contains(QLatin1String("danke.html")));
 }
 
 TEST_F(FernbrowserTest, ClosingTheProgramEndsTheBrowserItStarted) {
