@@ -3,6 +3,7 @@
 // script that runs as it does in the embedded browser, the block list and
 // the popup rule on the external browser, and the browser's end.
 #include "automaton/fernbrowser/chromiumprocess.h"
+#include "automaton/fernbrowser/devtoolsconnection.h"
 #include "automaton/fernbrowser/devtoolsdiscovery.h"
 #include "automaton/fernbrowser/texternerbrowser.h"
 #include "automaton/host/tpagorexkern.h"
@@ -11,6 +12,7 @@
 #include "tests/automaton/host/hostfixture.h"
 
 #include <QComboBox>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -153,6 +155,26 @@ TEST_F(FernbrowserTest, TheHiddenRemoteButtonSwitchesRemoteModeOnAndTheStatusBar
     EXPECT_TRUE(warteBis([&] { return fernJs(QStringLiteral("location.pathname")) == QLatin1String("/danke.html"); },
                          10000));
     EXPECT_FALSE(seitenUrl().contains(QLatin1String("danke.html")));
+}
+
+TEST_F(FernbrowserTest, ABrowserThatGoesAwayLeavesRemoteModeAndTheWaitingRunGoesOn) {
+    server.page(QStringLiteral("langsam.html"), QStringLiteral("<html><body>Langsam</body></html>"));
+    const QString daten = env.path(QStringLiteral("weiter.txt"));
+    starten({QStringLiteral("REMOTEMODEON"), QStringLiteral("READYON"),
+             server.url(QStringLiteral("langsam.html?verzoegerung=20000")),
+             QStringLiteral("SAVEDATENZEILE:") + daten + QStringLiteral(";weiter")});
+    ASSERT_TRUE(warteBis([&] { return server.requestCount(QStringLiteral("/langsam.html?verzoegerung=20000")) == 1; }));
+    ASSERT_TRUE(fern());
+    // As if the user closed it: the browser ends while the run waits for its page.
+    DevToolsConnection andere;
+    const auto socket = DevToolsDiscovery::browserSocket(fern()->port());
+    ASSERT_TRUE(socket.ok) << socket.error.toStdString();
+    ASSERT_TRUE(andere.open(socket.value));
+    andere.send(QStringLiteral("Browser.close"));
+    ASSERT_TRUE(warteAufLaufende(15000)) << form->skriptschlange().lines().join('|').toStdString();
+    EXPECT_FALSE(form->zustand().Fernsteuerung);
+    EXPECT_FALSE(form->statusBarText(2).isEmpty());
+    EXPECT_TRUE(QFileInfo::exists(daten));
 }
 
 TEST_F(FernbrowserTest, ClosingTheProgramEndsTheBrowserItStarted) {
