@@ -64,10 +64,7 @@ QJsonArray dokumentMuster() {
 
 TFernbrowser::TFernbrowser(QObject* parent) : QObject(parent), m_verbindung(nullptr) {}
 
-TFernbrowser::~TFernbrowser() {
-    m_trennt = true;
-    trennen();
-}
+TFernbrowser::~TFernbrowser() { trennen(); }
 
 bool TFernbrowser::verbunden() const { return m_verbindung && m_verbindung->isOpen() && !m_sitzung.isEmpty(); }
 
@@ -86,10 +83,7 @@ IoResult TFernbrowser::verbinden(const Optionen& optionen) {
     const IoValue<QUrl> socket = DevToolsDiscovery::browserSocket(m_port);
     const IoResult uebernommen = socket ? seiteUebernehmen(socket.value) : IoResult::failure(socket.error);
     if (!uebernommen) {
-        const bool eigener = eigenerBrowser();
-        m_trennt = true;
         trennen();
-        if (!eigener) m_port = 0;
         return uebernommen;
     }
     fensterSetzen(optionen.fenster);
@@ -173,8 +167,8 @@ void TFernbrowser::trennen() {
     if (m_prozess) {
         m_prozess->beenden(5000);
         m_prozess.reset();
-        m_port = 0;
     }
+    m_port = 0;
     m_sitzung.clear();
     m_ziel.clear();
     m_laedt = false;
