@@ -5,6 +5,9 @@
 
 #include <QFileInfo>
 
+#include <cstdlib>
+#include <cstring>
+
 namespace {
 
 // A number argument in the user's locale; anything else counts as 0.
@@ -39,6 +42,9 @@ void TKommandozeile::umgebungUebernehmen() {
     const char* name = HandoffEnvironment::Text2Variable;
     if (!qEnvironmentVariableIsSet(name)) return;
     uebernommenerText2() = qEnvironmentVariable(name);
+    // The bytes of the process's first environment stay readable in
+    // /proc/<pid>/environ after the variable is removed; they go too.
+    if (char* wert = std::getenv(name)) std::memset(wert, 0, std::strlen(wert));
     qunsetenv(name);
 }
 
