@@ -33,6 +33,7 @@ TVKSForm::TVKSForm(QWidget* parent) : QDialog(parent) {
     auto* durchsuchenKnopf = Formbau::button(this, QStringLiteral("DurchsuchenButton"), QStringLiteral("..."),
                                              QStringLiteral("Click-Script-Datei auswählen"));
     durchsuchenKnopf->setAutoDefault(false);
+    durchsuchenKnopf->setMaximumWidth(durchsuchenKnopf->fontMetrics().horizontalAdvance(QStringLiteral("......")) + 16);
     dateiZeile->addWidget(m_skript, 1);
     dateiZeile->addWidget(durchsuchenKnopf);
     v->addLayout(dateiZeile);
