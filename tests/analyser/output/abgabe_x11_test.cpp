@@ -215,6 +215,11 @@ TEST(TippAbgabeMitPagorex, TheShopReceivesTheTipsAndTheLoginAndThePasswordNeverR
     EXPECT_EQ(befehlszeile.mid(1, 6),
               (QList<QByteArray>{"START", QFile::encodeName(gestartet.argumente.value(1)), "0", "spieler", "0", ""}));
     ohnePasswort("at start", false);
+    // Nor does it sit in a file: the filled script leaves TEXT2 to Pagorex, the settings hold it encrypted.
+    EXPECT_FALSE(TextFile::readText(gestartet.argumente.value(1)).value.contains(passwort));
+    const QString einstellungen = TextFile::readText(env.configDir() + QStringLiteral("Valdrup/Wevrin.ini")).value;
+    EXPECT_TRUE(einstellungen.contains(QStringLiteral("Tirelo7Text2=sodium-secretbox:"))) << einstellungen.toStdString();
+    EXPECT_FALSE(einstellungen.contains(passwort));
 
     const bool gekauft = QTest::qWaitFor([&] { return !shop.bestellungen().value(QStringLiteral("scheine")).toArray().isEmpty(); }, 120000);
     const QList<qint64> prozesse = mitNachkommen(pid);
