@@ -218,7 +218,7 @@ TEST(TippAbgabeMitPagorex, TheShopReceivesTheTipsAndTheLoginAndThePasswordNeverR
     // Nor does it sit in a file: the filled script leaves TEXT2 to Pagorex, the settings hold it encrypted.
     EXPECT_FALSE(TextFile::readText(gestartet.argumente.value(1)).value.contains(passwort));
     const QString einstellungen = TextFile::readText(env.configDir() + QStringLiteral("Valdrup/Wevrin.ini")).value;
-    EXPECT_TRUE(einstellungen.contains(QStringLiteral("Tirelo7Text2=sodium-secretbox:"))) << einstellungen.toStdString();
+    EXPECT_TRUE(einstellungen.contains(QStringLiteral("Tirelo7Text2=\"sodium-secretbox:"))) << einstellungen.toStdString();
     EXPECT_FALSE(einstellungen.contains(passwort));
 
     const bool gekauft = QTest::qWaitFor([&] { return !shop.bestellungen().value(QStringLiteral("scheine")).toArray().isEmpty(); }, 120000);
