@@ -40,6 +40,7 @@ std::optional<QString>& uebernommenerText2() {
 
 void TKommandozeile::umgebungUebernehmen() {
     const char* name = HandoffEnvironment::Text2Variable;
+    uebernommenerText2().reset();
     if (!qEnvironmentVariableIsSet(name)) return;
     uebernommenerText2() = qEnvironmentVariable(name);
     // The bytes of the process's first environment stay readable in

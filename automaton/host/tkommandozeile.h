@@ -31,7 +31,8 @@ struct TKommandozeile {
 
     // Takes TEXT2 out of the process environment and keeps it for
     // auswerten(), so that no process started later (the browser engine's)
-    // inherits it. main() calls this before it starts anything.
+    // inherits it. main() calls this before it starts anything; a later call
+    // keeps what the environment holds then.
     static void umgebungUebernehmen();
 
 private:

@@ -147,6 +147,9 @@ TEST_F(KommandozeilenOrdner, EnvironmentValueIsTakenOutOfTheEnvironment) {
          QStringLiteral("0"), QString()},
         env.programDir());
     EXPECT_EQ(k.text2, QStringLiteral("geheim"));
+    // Taken again with nothing there, nothing is kept for the cases after this one.
+    TKommandozeile::umgebungUebernehmen();
+    EXPECT_FALSE(TKommandozeile::auswerten({QStringLiteral("eins"), QStringLiteral("2")}, env.programDir()).text2.has_value());
 }
 
 // --- address list ------------------------------------------------------------------
