@@ -242,3 +242,19 @@ TEST_F(TippAbgabeFenster, WithoutPagorexTheInstallQuestion) {
                   QStringList());
     }
 }
+
+TEST(TVKSFormFenster, BrowseFillsTheComboBoxAndEmptyNumbersBecomeZeroOnClosing) {
+    TempEnvironment env;
+    ScriptedDialogs dialoge;
+    dialoge.answerFile(QStringLiteral("/anderswo/Mein Shop.vks"));
+    TVKSForm dialog;
+    dialog.setScriptOrdner(env.path(QStringLiteral("Script")));
+    dialog.findChild<QPushButton*>(QStringLiteral("DurchsuchenButton"))->click();
+    EXPECT_EQ(dialog.skriptAuswahl()->currentText(), QStringLiteral("/anderswo/Mein Shop.vks"));
+    EXPECT_EQ(dialoge.log, QStringList{QStringLiteral("open: Valdrups Click Script|*.vks | ") + env.path(QStringLiteral("Script"))});
+    dialog.feld(QStringLiteral("ZAHL2"))->setText(QStringLiteral("7"));
+    dialog.reject();
+    EXPECT_EQ(dialog.werte().zahl1, QStringLiteral("0"));
+    EXPECT_EQ(dialog.werte().zahl2, QStringLiteral("7"));
+    EXPECT_EQ(dialog.feld(QStringLiteral("TEXT2"))->echoMode(), QLineEdit::Password);
+}
