@@ -23,27 +23,17 @@ import json
 import logging
 import os
 import ssl
-import subprocess
 import sys
 
 from aiosmtpd.smtp import SMTP, AuthResult, LoginPassword
+
+from testcert import make_certificate
 
 REFUSED = "550 5.1.1 Recipient address rejected: User unknown"
 
 
 def announce(line):
     print(line, flush=True)
-
-
-def make_certificate(folder):
-    cert = os.path.join(folder, "localhost.pem")
-    key = os.path.join(folder, "localhost.key")
-    subprocess.run(
-        ["openssl", "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "2",
-         "-keyout", key, "-out", cert, "-subj", "/CN=localhost",
-         "-addext", "subjectAltName=DNS:localhost,IP:127.0.0.1"],
-        check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    return cert, key
 
 
 def describe(raw):

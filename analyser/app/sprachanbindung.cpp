@@ -2,6 +2,7 @@
 
 #include "analyser/history/ui/loeingab.h"
 #include "analyser/output/ui/tmailerform.h"
+#include "analyser/output/ui/tvksform.h"
 #include "analyser/shell/ui/komponenten.h"
 #include "analyser/shell/ui/sprachmenue.h"
 #include "analyser/shell/tsitzung.h"
@@ -39,5 +40,6 @@ QList<QWidget*> Sprachfenster(TForm1& form) {
     if (auto* mailer = form.findChild<TMailerForm*>()) fenster << mailer;
     fenster << new LoEingab(&form);
     fenster << new Zahlenwahl(form.sitzung(), &form);
+    fenster << new TVKSForm(&form);
     return fenster;
 }

@@ -7,6 +7,7 @@
 #include "analyser/app/sprachanbindung.h"
 #include "analyser/shell/ui/tform1.h"
 #include "analyser/app/ziehungsbefehle.h"
+#include "analyser/output/ui/tippabgabe.h"
 #include "analyser/output/ui/tippausgabe.h"
 #include "analyser/texte/meldung.h"
 #include "analyser/statistics/ui/historischeanalyse.h"
@@ -23,5 +24,6 @@ void verdrahten(TForm1& form) {
     new TGeneratorBefehle(form);
     HistorischeAnalyseAnschliessen(form);
     new TippAusgabe(form);
+    new TippAbgabe(form);
     SpracheAnbinden(form);
 }

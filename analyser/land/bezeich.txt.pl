@@ -762,3 +762,23 @@ OK
 
 Anuluj
 
+Wybierz skrypt do przekazania liczb!
+
+Plik Click-Script Valdrups
+
+...
+Wybierz plik Click-Script
+Parametry 
+
+
+Pierwsza liczba dla skryptu (ZAHL1)
+
+Druga liczba dla skryptu (ZAHL2)
+
+Pierwszy tekst dla skryptu (TEXT1), na przykład login w sklepie
+
+Drugi tekst dla skryptu (TEXT2), na przykład hasło w sklepie
+Anuluj
+
+OK
+

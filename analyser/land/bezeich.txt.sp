@@ -762,3 +762,23 @@ OK
 
 Cancelar
 
+¡Elija el script para transferir los números!
+
+Archivo Click-Script de Valdrups
+
+...
+Elegir un archivo Click-Script
+Parámetros 
+
+
+Primer número para el script (ZAHL1)
+
+Segundo número para el script (ZAHL2)
+
+Primer texto para el script (TEXT1), por ejemplo el usuario de la tienda
+
+Segundo texto para el script (TEXT2), por ejemplo la contraseña de la tienda
+Cancelar
+
+Aceptar
+

@@ -135,4 +135,6 @@ struct TUebergabeWerte {
     QString text1;
     QString zahl2;
     QString text2;
+
+    bool operator==(const TUebergabeWerte&) const = default;
 };

@@ -1,4 +1,5 @@
 #include "automaton/host/tfernsteuerung.h"
+#include "automaton/host/tkommandozeile.h"
 #include "automaton/host/ui/enginesandbox.h"
 #include "automaton/host/ui/softwarerendering.h"
 #include "automaton/host/ui/tmainform.h"
@@ -50,6 +51,8 @@ bool allein(int argc, char** argv, const char* kurz, const char* lang) {
 int main(int argc, char** argv) {
     if (allein(argc, argv, "-h", "--help")) return std::fputs(kHilfe, stdout) < 0;
     if (allein(argc, argv, "-v", "--version")) return std::puts("Pagorex " ZAHLORAK_VERSION) < 0;
+    // Before the browser engine starts its processes, which would inherit it.
+    TKommandozeile::umgebungUebernehmen();
     EngineSandbox::prepare(::geteuid() == 0);
     // The engine's report of its set-up is for its developers; a problem still shows.
     QLoggingCategory::setFilterRules(QStringLiteral("qt.webenginecontext.info=false"));

@@ -1,8 +1,12 @@
 #include "automaton/host/tkommandozeile.h"
 
 #include "automaton/script/zahltext.h"
+#include "common/handoffenvironment.h"
 
 #include <QFileInfo>
+
+#include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -27,9 +31,37 @@ void skriptWerte(TKommandozeile& k, const QStringList& a, int erste) {
     k.text2 = text(a, erste + 3);
 }
 
+std::optional<QString>& uebernommenerText2() {
+    static std::optional<QString> wert;
+    return wert;
+}
+
 }  // namespace
 
-TKommandozeile TKommandozeile::auswerten(const QStringList& a, const QString& programmOrdner) {
+void TKommandozeile::umgebungUebernehmen() {
+    const char* name = HandoffEnvironment::Text2Variable;
+    uebernommenerText2().reset();
+    if (!qEnvironmentVariableIsSet(name)) return;
+    uebernommenerText2() = qEnvironmentVariable(name);
+    // The bytes of the process's first environment stay readable in
+    // /proc/<pid>/environ after the variable is removed; they go too.
+    if (char* wert = std::getenv(name)) std::memset(wert, 0, std::strlen(wert));
+    qunsetenv(name);
+}
+
+TKommandozeile TKommandozeile::auswerten(const QStringList& argumente, const QString& programmOrdner) {
+    return auswerten(argumente, programmOrdner, uebernommenerText2());
+}
+
+TKommandozeile TKommandozeile::auswerten(const QStringList& argumente, const QString& programmOrdner,
+                                         const std::optional<QString>& text2Umgebung) {
+    TKommandozeile k = nurArgumente(argumente, programmOrdner);
+    const bool liestVariablen = k.art == Art::Skript || k.art == Art::Keine;
+    if (liestVariablen && text2Umgebung && k.text2.value_or(QString()).isEmpty()) k.text2 = text2Umgebung;
+    return k;
+}
+
+TKommandozeile TKommandozeile::nurArgumente(const QStringList& a, const QString& programmOrdner) {
     TKommandozeile k;
     k.startseite = a.size() < 2;
     if (a.isEmpty()) return k;

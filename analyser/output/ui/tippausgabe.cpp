@@ -18,19 +18,6 @@
 #include <QFileInfo>
 #include <QUrl>
 
-namespace {
-
-// The product banner of the tip text and the server of the evaluation
-// page are settings; the defaults are the maker's.
-QString ausgabeWert(const QString& name, const QString& standard) {
-    const RegistryKey key(QString::fromLatin1(TEinstellungen::Organisation),
-                          QString::fromLatin1(TEinstellungen::Anwendung), QStringLiteral("Ausgabe"));
-    const auto wert = key.readString(name);
-    return wert.ok() && !wert.value.isEmpty() ? wert.value : standard;
-}
-
-}  // namespace
-
 TippAusgabe::TippAusgabe(TForm1& form) : QObject(&form), m_form(form) {
     setObjectName(QStringLiteral("TippAusgabe"));
     oeffnen = [](const QString& pfad) { QDesktopServices::openUrl(QUrl::fromLocalFile(pfad)); };
@@ -41,6 +28,15 @@ TippAusgabe::TippAusgabe(TForm1& form) : QObject(&form), m_form(form) {
     k.mail->setEnabled(true);
     connect(k.tippText, &QAbstractButton::clicked, this, &TippAusgabe::TippText);
     connect(k.mail, &QAbstractButton::clicked, this, &TippAusgabe::TippMail);
+}
+
+// The product banner of the tip text and the servers the output commands
+// reach are settings; the defaults are the maker's.
+QString TippAusgabe::ausgabeWert(const QString& name, const QString& standard) {
+    const RegistryKey key(QString::fromLatin1(TEinstellungen::Organisation),
+                          QString::fromLatin1(TEinstellungen::Anwendung), QStringLiteral("Ausgabe"));
+    const auto wert = key.readString(name);
+    return wert.ok() && !wert.value.isEmpty() ? wert.value : standard;
 }
 
 QString TippAusgabe::einstellungsdatei(const QString& programmverzeichnis) {

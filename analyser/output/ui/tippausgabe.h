@@ -25,6 +25,9 @@ public:
     // The settings file of the mail window: the program's name with ".ini"
     // in the program directory.
     static QString einstellungsdatei(const QString& programmverzeichnis);
+    // A value of the settings group "Ausgabe" (the servers and the banner of
+    // the output commands); `standard` when it is missing or empty.
+    static QString ausgabeWert(const QString& name, const QString& standard = QString());
 
     // What opens the text file and what "today" is; tests replace them.
     std::function<void(const QString&)> oeffnen;

@@ -220,6 +220,7 @@ QWidget* LottotippSeite::baueBefehle() {
         if (button->objectName() == QLatin1String("TippTextButton")) m_knoepfe.tippText = button;
         if (button->objectName() == QLatin1String("MailButton")) m_knoepfe.mail = button;
         if (button->objectName() == QLatin1String("GlueckszahlButton")) m_knoepfe.glueckszahl = button;
+        if (button->objectName() == QLatin1String("AbgebenButton")) m_knoepfe.abgeben = button;
         v->addWidget(button);
     }
     v->addStretch(1);

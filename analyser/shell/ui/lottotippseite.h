@@ -51,6 +51,7 @@ public:
         QAbstractButton* mail = nullptr;
         QAbstractButton* berechnen = nullptr;
         QAbstractButton* glueckszahl = nullptr;
+        QAbstractButton* abgeben = nullptr;
     };
     const Knoepfe& knoepfe() const { return m_knoepfe; }
 

@@ -40,20 +40,23 @@ struct KommandozeilenFall {
     QString skript;  // file name in the program folder, empty for none
 };
 
-class KommandozeileTest : public ::testing::TestWithParam<KommandozeilenFall> {
+// A program folder with script files, numbers read the German way.
+class KommandozeilenOrdner : public ::testing::Test {
 protected:
-    KommandozeileTest() : m_alteLocale(QLocale()) {
+    KommandozeilenOrdner() : m_alteLocale(QLocale()) {
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
         schreibe(env.path(QStringLiteral("Lauf.vks")));
         schreibe(env.path(QStringLiteral("LAUF.VKS")));
         schreibe(env.path(QStringLiteral("Merovant_demo.vks")));
     }
-    ~KommandozeileTest() override { QLocale::setDefault(m_alteLocale); }
+    ~KommandozeilenOrdner() override { QLocale::setDefault(m_alteLocale); }
     TempEnvironment env;
 
 private:
     QLocale m_alteLocale;
 };
+
+class KommandozeileTest : public KommandozeilenOrdner, public ::testing::WithParamInterface<KommandozeilenFall> {};
 
 TEST_P(KommandozeileTest, ReadsTheArgumentsAsTheTableSays) {
     const KommandozeilenFall& fall = GetParam();
@@ -103,6 +106,50 @@ TEST_F(KommandozeileTest, MerovantRunsTheDemoWhenBothFilesAreThere) {
     EXPECT_EQ(k.art, A::Merovant);
     EXPECT_EQ(k.skript, env.path(QStringLiteral("Merovant_demo.vks")));
     EXPECT_FALSE(k.text1.has_value());
+}
+
+// A caller that keeps TEXT2 off the command line passes it empty and puts it
+// into the environment; an argument with text still wins.
+struct Text2Fall {
+    const char* name;
+    QStringList argumente;
+    std::optional<QString> umgebung;
+    std::optional<QString> text2;
+};
+
+class Text2AusUmgebungTest : public KommandozeilenOrdner, public ::testing::WithParamInterface<Text2Fall> {};
+
+TEST_P(Text2AusUmgebungTest, EmptyArgumentTakesTheEnvironment) {
+    const Text2Fall& fall = GetParam();
+    QStringList argumente;
+    for (QString a : fall.argumente) argumente << a.replace(QStringLiteral("<dir>"), env.programDir());
+    EXPECT_EQ(TKommandozeile::auswerten(argumente, env.programDir(), fall.umgebung).text2, fall.text2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tabelle, Text2AusUmgebungTest,
+    ::testing::Values(
+        Text2Fall{"startLeer", {"START", kLauf, "0", "Login", "0", ""}, "geheim", "geheim"},
+        Text2Fall{"startFehlt", {"START", kLauf, "0", "Login", "0"}, "geheim", "geheim"},
+        Text2Fall{"startMitText", {"START", kLauf, "0", "Login", "0", "Zweites"}, "geheim", "Zweites"},
+        Text2Fall{"startOhneUmgebung", {"START", kLauf, "0", "Login", "0", ""}, {}, ""},
+        Text2Fall{"grossVksLeer", {kLaufGross, "0", "Login", "0", ""}, "geheim", "geheim"},
+        Text2Fall{"keinSkript", {"eins", "2", ""}, "geheim", "geheim"},
+        Text2Fall{"automat", {"/AUTOMAT"}, "geheim", {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(KommandozeilenOrdner, EnvironmentValueIsTakenOutOfTheEnvironment) {
+    qputenv("PAGOREX_TEXT2", "geheim");
+    TKommandozeile::umgebungUebernehmen();
+    EXPECT_FALSE(qEnvironmentVariableIsSet("PAGOREX_TEXT2"));
+    const TKommandozeile k = TKommandozeile::auswerten(
+        {QStringLiteral("START"), env.path(QStringLiteral("Lauf.vks")), QStringLiteral("0"), QStringLiteral("Login"),
+         QStringLiteral("0"), QString()},
+        env.programDir());
+    EXPECT_EQ(k.text2, QStringLiteral("geheim"));
+    // Taken again with nothing there, nothing is kept for the cases after this one.
+    TKommandozeile::umgebungUebernehmen();
+    EXPECT_FALSE(TKommandozeile::auswerten({QStringLiteral("eins"), QStringLiteral("2")}, env.programDir()).text2.has_value());
 }
 
 // --- address list ------------------------------------------------------------------
