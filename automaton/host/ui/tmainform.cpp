@@ -196,6 +196,8 @@ QWidget* TMainForm::baueSkriptPanel() {
     m_editor->setObjectName(QStringLiteral("Memo1"));
     m_editor->setAccessibleName(QStringLiteral("Script"));
     m_editor->setLineWrapMode(QPlainTextEdit::NoWrap);
+    // A script line never needs a tab; Tab has to take a keyboard user on.
+    m_editor->setTabChangesFocus(true);
     layout->addWidget(m_editor, 1);
 
     auto* vorlagen = new QWidget(m_skriptPanel);
@@ -368,7 +370,12 @@ void TMainForm::verbindeLeiste() {
     connect(l->adresse, &QComboBox::activated, this, [this](int index) {
         navigate(m_leiste->adresse->itemText(index));
     });
-    l->adresse->lineEdit()->installEventFilter(new EnterIstGo(this, [this] { go(); }));
+    // A real key reaches the combo box, which is its line edit's focus proxy
+    // and hands keys on without the line edit's filters seeing them.
+    auto* enterIstGo = new EnterIstGo(this, [this] { go(); });
+    l->adresse->installEventFilter(enterIstGo);
+    l->adresse->lineEdit()->installEventFilter(enterIstGo);
+    l->adresse->lineEdit()->setAccessibleName(l->adresse->accessibleName());
     connect(l->mausabbruch, &QToolButton::toggled, this, [this](bool an) {
         m_kern->setMausabbruch(an);
         mausabbruchHinweis();
@@ -385,6 +392,26 @@ void TMainForm::verbindeLeiste() {
     auto* f4 = new QShortcut(QKeySequence(Qt::Key_F4), this);
     f4->setContext(Qt::WindowShortcut);
     connect(f4, &QShortcut::activated, this, [this] { m_kern->testKnopf(); });
+    browserTastenVerbinden();
+}
+
+// The keys every browser has: to the address field, reload, back and forward.
+void TMainForm::browserTastenVerbinden() {
+    const auto taste = [this](const QKeySequence& folge, auto wirkung) {
+        auto* kurz = new QShortcut(folge, this);
+        kurz->setContext(Qt::WindowShortcut);
+        connect(kurz, &QShortcut::activated, this, wirkung);
+    };
+    for (const QKeySequence& folge : {QKeySequence(Qt::CTRL | Qt::Key_L), QKeySequence(Qt::ALT | Qt::Key_D),
+                                      QKeySequence(Qt::Key_F6)}) {
+        taste(folge, [this] {
+            m_leiste->adresse->setFocus(Qt::ShortcutFocusReason);
+            m_leiste->adresse->lineEdit()->selectAll();
+        });
+    }
+    taste(QKeySequence(Qt::Key_F5), [this] { m_browser->reload(); });
+    taste(QKeySequence(Qt::ALT | Qt::Key_Left), [this] { m_browser->back(); });
+    taste(QKeySequence(Qt::ALT | Qt::Key_Right), [this] { m_browser->forward(); });
 }
 
 void TMainForm::verbindeKern() {
@@ -455,7 +482,7 @@ void TMainForm::alleElemente() {
     const QStringList zeilen = TElementInspektor::alleElemente(*dokument);
     m_datenansicht->setPlainText(zeilen.join(QLatin1Char('\n')));
     const IoResult geschrieben = TextFile::writeLines(QDir::current().filePath(QStringLiteral("Elemente.txt")), zeilen);
-    if (!geschrieben) DialogService::current().showMessage(geschrieben.error);
+    if (!geschrieben) DialogService::current().showError(geschrieben.error);
 }
 
 void TMainForm::setMausZustand(TMausZustand* maus) {
@@ -574,7 +601,7 @@ void TMainForm::mausabbruchHinweis() {
             ? QStringLiteral("Abbruch beim Benutzen der Maus / Break on Mouse Button move")
             : QStringLiteral("kein Abbruch beim Benutzen der Maus / NO Break on Mouse Button move");
     m_leiste->mausabbruch->setToolTip(hinweis);
-    m_leiste->mausabbruch->setAccessibleName(hinweis);
+    m_leiste->mausabbruch->setAccessibleDescription(hinweis);
 }
 
 // --- start and close -------------------------------------------------------------

@@ -156,6 +156,7 @@ private:
     void baueKontextmenue();
     void verbindeBrowser();
     void verbindeLeiste();
+    void browserTastenVerbinden();
     void verbindeKern();
     void schalterZeigen();
     void userAgentAnwenden();

@@ -22,10 +22,12 @@ W* benannt(W* w, const QString& name, const QString& zugang) {
     return w;
 }
 
-QToolButton* schalter(const QString& name, const QString& text, const QString& hinweis) {
-    auto* knopf = benannt(new QToolButton, name, hinweis);
+// A toggle is read by what it switches; its long hint is its description.
+QToolButton* schalter(const QString& name, const QString& text, const QString& zugang, const QString& hinweis) {
+    auto* knopf = benannt(new QToolButton, name, zugang);
     knopf->setText(text);
     knopf->setToolTip(hinweis);
+    knopf->setAccessibleDescription(hinweis);
     knopf->setCheckable(true);
     // Raised while off, pressed in while on: a flat button that is off would
     // read as a plain label beside its pressed-in neighbour.
@@ -47,11 +49,12 @@ TUntereLeiste::TUntereLeiste(QWidget* parent)
                       QStringLiteral("Execute"))),
       automat(benannt(new QPushButton(QStringLiteral("Automat")), QStringLiteral("AutomatButton"),
                       QStringLiteral("Automat"))),
-      mausabbruch(schalter(QStringLiteral("Mausabbruch"), QStringLiteral("Maus"), QString())),
-      popupsperre(schalter(QStringLiteral("Popupsperre"), QStringLiteral("Popup"),
+      mausabbruch(schalter(QStringLiteral("Mausabbruch"), QStringLiteral("Maus"),
+                           QStringLiteral("Abbruch durch Mausbewegung"), QString())),
+      popupsperre(schalter(QStringLiteral("Popupsperre"), QStringLiteral("Popup"), QStringLiteral("Popupsperre"),
                            QStringLiteral("Popup ins aktuelle Fenster laden oder blockeren / allow Popup"))),
       rechteTaste(schalter(QStringLiteral("RechteTaste"), QStringLiteral("Linksh."),
-                           QStringLiteral("Linkshänder-Mouse"))),
+                           QStringLiteral("Linkshändermaus"), QStringLiteral("Linkshänder-Mouse"))),
       elementPanel(benannt(new QFrame, QStringLiteral("ElementPanel"),
                            QStringLiteral("Element an der Mouse-Position"))),
       statusPanel(new QLabel),

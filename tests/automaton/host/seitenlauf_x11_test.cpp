@@ -12,6 +12,9 @@
 #include "tests/automaton/host/hostfixture.h"
 
 #include <QAccessible>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
@@ -207,6 +210,70 @@ TEST_F(SeitenlaufTest, StatusTextsAndTheTestButtonReadAsTheyAreShown) {
     ASSERT_TRUE(warteAufLaufende());
     EXPECT_EQ(zugangsName(leiste->statusPanel), QStringLiteral("Abbruch durch Benutzer"));
     EXPECT_EQ(zugangsName(testKnopf), QStringLiteral("TEST"));
+}
+
+// --- the keyboard, as a user's keys arrive ---------------------------------------------
+
+// Windows key codes the X input understands.
+constexpr int kStrg = 0x11, kAlt = 0x12, kEnter = 0x0d, kTab = 0x09, kF5 = 0x74, kLinks = 0x25, kRechts = 0x27;
+
+class TastaturTest : public SeitenlaufTest {
+protected:
+    // Presses the keys in order and lets them go in reverse, like a chord.
+    void tasten(const std::vector<int>& codes) {
+        for (int code : codes) x11->key(code, false);
+        for (auto it = std::rbegin(codes); it != std::rend(codes); ++it) x11->key(*it, true);
+    }
+};
+
+struct AdressTaste {
+    const char* name;
+    std::vector<int> codes;
+};
+
+class AdressfeldTaste : public TastaturTest, public ::testing::WithParamInterface<AdressTaste> {};
+
+TEST_P(AdressfeldTaste, ReachesTheAddressFieldAndEnterLoadsWhatIsTyped) {
+    laden(server.url(QStringLiteral("start.html")));
+    form->skriptEditor()->setFocus();
+    ASSERT_TRUE(warteBis([this] { return form->skriptEditor()->hasFocus(); }));
+    QComboBox* adresse = form->untereLeiste()->adresse;
+    tasten(GetParam().codes);
+    ASSERT_TRUE(warteBis([adresse] { return adresse->hasFocus(); }))
+        << "focus: " << (QApplication::focusWidget() ? qPrintable(QApplication::focusWidget()->objectName()) : "none");
+    EXPECT_EQ(adresse->lineEdit()->selectedText(), server.url(QStringLiteral("start.html")));
+
+    adresse->setEditText(server.url(QStringLiteral("feld.html")));
+    tasten({kEnter});
+    EXPECT_TRUE(warteBis([this] { return seitenUrl() == server.url(QStringLiteral("feld.html")); }))
+        << seitenUrl().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Tasten, AdressfeldTaste,
+                         ::testing::Values(AdressTaste{"StrgL", {kStrg, 0x4c}},
+                                           AdressTaste{"AltD", {kAlt, 0x44}}, AdressTaste{"F6", {0x75}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(TastaturTest, TabLeavesTheScriptEditorWithoutTypingIntoIt) {
+    form->skriptschlange().setLines({QStringLiteral("// Zeile")});
+    form->skriptEditor()->setFocus();
+    ASSERT_TRUE(warteBis([this] { return form->skriptEditor()->hasFocus(); }));
+    tasten({kTab});
+    EXPECT_TRUE(warteBis([this] { return !form->skriptEditor()->hasFocus(); }));
+    EXPECT_EQ(form->skriptschlange().lines(), QStringList({"// Zeile"}));
+}
+
+TEST_F(TastaturTest, F5ReloadsAndAltArrowsGoBackAndForward) {
+    laden(server.url(QStringLiteral("start.html")));
+    laden(server.url(QStringLiteral("feld.html")));
+    const int vorher = server.requestCount(QStringLiteral("/feld.html"));
+    form->browser()->setFocus();
+    tasten({kF5});
+    ASSERT_TRUE(warteBis([&] { return server.requestCount(QStringLiteral("/feld.html")) > vorher; }));
+    tasten({kAlt, kLinks});
+    ASSERT_TRUE(warteBis([this] { return seitenUrl() == server.url(QStringLiteral("start.html")); }));
+    tasten({kAlt, kRechts});
+    EXPECT_TRUE(warteBis([this] { return seitenUrl() == server.url(QStringLiteral("feld.html")); }));
 }
 
 }  // namespace
