@@ -1,5 +1,6 @@
 #include "analyser/shell/ui/sprachmenue.h"
 
+#include "analyser/shell/ui/qttexte.h"
 #include "analyser/shell/ui/spracheladen.h"
 #include "analyser/texte/sprachen.h"
 
@@ -33,6 +34,7 @@ void Sprachmenue::waehlen(int nummer) {
     for (QAction* a : m_eintraege) a->setChecked(a->data().toInt() == nummer);
     if (const TSprache* sprache = Sprachen::nachNummer(nummer)) {
         m_anwenden(Basisdatei(), sprache->code);
+        QtTexte::laden(sprache->code);
     }
     emit gewaehlt(nummer);
 }

@@ -11,12 +11,15 @@
 
 #include <QAction>
 #include <QDialog>
+#include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -29,6 +32,9 @@ QStringList gehakt(const Sprachmenue& menue) {
     }
     return liste;
 }
+
+// A button's caption as a screen reader says it.
+QString Komponentenname(const QString& caption) { return QString(caption).remove(u'&'); }
 
 }  // namespace
 
@@ -115,4 +121,38 @@ TEST(Sprachmenue, ChoiceAppliesTheFilesInLandToTheApplicationWindows) {
     ASSERT_TRUE(QFile::rename(Basisdatei() + QStringLiteral(".weg"), Basisdatei()));
     menue.eintrag(0)->trigger();
     EXPECT_EQ(w.label1->text(), QStringLiteral("Ziehung:"));
+}
+
+// Qt's own dialogs speak the language of the menu, whatever the system's is.
+TEST(Sprachmenue, QtsOwnDialogTextsFollowTheChosenLanguage) {
+    QMenu menu;
+    Sprachmenue menue(&menu, [](const QString&, const QString&) {});
+    const auto knopf = [](QDialogButtonBox::StandardButton art) {
+        QDialogButtonBox leiste(QDialogButtonBox::Yes | QDialogButtonBox::No | QDialogButtonBox::Cancel);
+        return Komponentenname(leiste.button(art)->text());
+    };
+    const auto suchenIn = [] {
+        QFileDialog dialog;
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        auto* label = dialog.findChild<QLabel*>(QStringLiteral("lookInLabel"));
+        return label ? Komponentenname(label->text()) : QStringLiteral("(kein Label)");
+    };
+    struct Fall {
+        int nummer;
+        const char* ja;
+        const char* abbrechen;
+        const char* suchenIn;
+    };
+    const Fall faelle[] = {
+        {0, "Ja", "Abbrechen", "Suchen in:"},
+        {2, "Oui", "Annuler", "Voir dans :"},
+        {1, "Yes", "Cancel", "Look in:"},
+        {0, "Ja", "Abbrechen", "Suchen in:"},
+    };
+    for (const Fall& f : faelle) {
+        menue.eintrag(f.nummer)->trigger();
+        EXPECT_EQ(knopf(QDialogButtonBox::Yes), QString::fromUtf8(f.ja)) << f.nummer;
+        EXPECT_EQ(knopf(QDialogButtonBox::Cancel), QString::fromUtf8(f.abbrechen)) << f.nummer;
+        EXPECT_EQ(suchenIn(), QString::fromUtf8(f.suchenIn)) << f.nummer;
+    }
 }
