@@ -11,6 +11,10 @@ public:
     virtual ~DialogService() = default;
 
     virtual void showMessage(const QString& text) = 0;
+    // A failure (a file that could not be read or written, a refused
+    // connection): told apart from a notice by its icon and title. A service
+    // that does not tell them apart shows it as a message.
+    virtual void showError(const QString& text) { showMessage(text); }
     // Yes/No question; true for Yes.
     virtual bool askYesNo(const QString& text, const QString& caption) = 0;
     // Input box; no value when the user cancels.

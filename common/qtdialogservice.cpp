@@ -13,6 +13,10 @@ void QtDialogService::showMessage(const QString& text) {
     QMessageBox::information(parentWindow(), QApplication::applicationDisplayName(), text);
 }
 
+void QtDialogService::showError(const QString& text) {
+    QMessageBox::critical(parentWindow(), QApplication::applicationDisplayName() + QStringLiteral(" – Fehler"), text);
+}
+
 bool QtDialogService::askYesNo(const QString& text, const QString& caption) {
     return QMessageBox::question(parentWindow(), caption, text, QMessageBox::Yes | QMessageBox::No) ==
            QMessageBox::Yes;

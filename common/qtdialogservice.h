@@ -5,6 +5,7 @@
 class QtDialogService : public DialogService {
 public:
     void showMessage(const QString& text) override;
+    void showError(const QString& text) override;
     bool askYesNo(const QString& text, const QString& caption) override;
     std::optional<QString> inputBox(const QString& caption, const QString& prompt,
                                     const QString& defaultValue) override;

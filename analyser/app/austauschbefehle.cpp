@@ -60,7 +60,7 @@ void TAustauschBefehle::Importieren() {
         Hourglass sanduhr;
         const auto zeilen = TextFile::readLines(pfad);
         if (!zeilen) {
-            DialogService::current().showMessage(zeilen.error);
+            DialogService::current().showError(zeilen.error);
             return;
         }
         ergebnis = ZiehungsAustausch::lesen(zeilen.value, [this](int n, int gesamt) {
@@ -76,7 +76,7 @@ void TAustauschBefehle::Importieren() {
         return;
     }
     if (!gespeichert) {
-        DialogService::current().showMessage(gespeichert.error);
+        DialogService::current().showError(gespeichert.error);
         return;
     }
     m_form.BewertungZumDatum(ergebnis.ziehungen.last().tag());

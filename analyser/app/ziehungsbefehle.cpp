@@ -37,7 +37,7 @@ void TZiehungsBefehle::schritt(int richtung) {
     TSitzung& sitzung = m_form.sitzung();
     const auto fund = Schritt(m_form.archiv(), sitzung.aktuelleZiehung().position, richtung);
     if (!fund) {
-        DialogService::current().showMessage(fund.error);
+        DialogService::current().showError(fund.error);
         return;
     }
     if (!fund.value) return;  // an empty history changes nothing
@@ -58,7 +58,7 @@ void TZiehungsBefehle::ZiehungEingeben() {
     TZiehungsArchiv archiv = m_form.archiv();
     const auto vorlage = Vorbelegung(archiv, sitzung.endDatum());
     if (!vorlage) {
-        DialogService::current().showMessage(vorlage.error);
+        DialogService::current().showError(vorlage.error);
         return;
     }
     const QDate vorbelegt = vorlage.value ? vorlage.value->tag() : sitzung.endDatum();
@@ -69,11 +69,11 @@ void TZiehungsBefehle::ZiehungEingeben() {
     if (m_zeigen(dialog) == QDialog::Accepted) {
         const auto ziehung = ZiehungAusEingabe(dialog.eingabe());
         if (!ziehung) {
-            DialogService::current().showMessage(ziehung.error);
+            DialogService::current().showError(ziehung.error);
             return;
         }
         const IoResult gespeichert = archiv.Eintragen(ziehung.value);
-        if (!gespeichert) DialogService::current().showMessage(gespeichert.error);
+        if (!gespeichert) DialogService::current().showError(gespeichert.error);
     }
     sitzung.setEndDatum(vorbelegt);
     m_form.BewertungZumDatum(vorbelegt);
@@ -88,7 +88,7 @@ void TZiehungsBefehle::ZiehungLoeschen() {
         entfernt = archiv.Entfernen(m_form.sitzung().aktuelleZiehung().ziehung.tag());
     }
     if (!entfernt) {
-        DialogService::current().showMessage(entfernt.error);
+        DialogService::current().showError(entfernt.error);
         return;
     }
     m_form.BewertungZumDatum(m_form.sitzung().endDatum());

@@ -98,7 +98,7 @@ void TMakroautomat::gruppeSpeichern() {
                                                               QStringLiteral("vsg"), m_programmOrdner);
     if (pfad.isEmpty()) return;
     const IoResult geschrieben = speichereGruppe(pfad);
-    if (!geschrieben) DialogService::current().showMessage(geschrieben.error);
+    if (!geschrieben) DialogService::current().showError(geschrieben.error);
 }
 
 void TMakroautomat::gruppeLaden() {
@@ -106,7 +106,7 @@ void TMakroautomat::gruppeLaden() {
         DialogService::current().openFileName(QString::fromLatin1(kGruppeLadenFilter), m_programmOrdner);
     if (pfad.isEmpty()) return;
     const IoResult gelesen = ladeGruppe(pfad);
-    if (!gelesen) DialogService::current().showMessage(gelesen.error);
+    if (!gelesen) DialogService::current().showError(gelesen.error);
 }
 
 IoResult TMakroautomat::speichereGruppe(const QString& pfad) const {

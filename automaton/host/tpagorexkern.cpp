@@ -85,7 +85,7 @@ bool TPagorexKern::skriptFernStarten(const QString& pfad) {
     m_letzteDatei = pfad;
     const auto zeilen = TextFile::readLines(pfad);
     if (!zeilen) {
-        DialogService::current().showMessage(zeilen.error);
+        DialogService::current().showError(zeilen.error);
         return false;
     }
     m_ansicht.editor.skriptschlange().setLines(zeilen.value);
@@ -144,7 +144,7 @@ void TPagorexKern::skriptLaden() {
     if (datei.isEmpty()) return;
     const auto zeilen = TextFile::readLines(datei);
     if (!zeilen) {
-        DialogService::current().showMessage(zeilen.error);
+        DialogService::current().showError(zeilen.error);
         return;
     }
     m_ansicht.editor.skriptschlange().setLines(zeilen.value);
@@ -159,7 +159,7 @@ void TPagorexKern::skriptSpeichern() {
                                                                 QStringLiteral("vks"), vorschlag);
     if (datei.isEmpty()) return;
     const IoResult geschrieben = TextFile::writeLines(datei, m_ansicht.editor.skriptschlange().lines());
-    if (!geschrieben) DialogService::current().showMessage(geschrieben.error);
+    if (!geschrieben) DialogService::current().showError(geschrieben.error);
 }
 
 void TPagorexKern::go(const QString& adresse) {
@@ -235,5 +235,5 @@ void TPagorexKern::schliessen() {
     if (!m_einstellungen.speichern()) fehler << QStringLiteral("Die Einstellungen konnten nicht gespeichert werden.");
     const IoResult adressen = m_adressliste.speichern(adressDatei(m_programmOrdner));
     if (!adressen) fehler << adressen.error;
-    if (!fehler.isEmpty()) DialogService::current().showMessage(fehler.join(QLatin1Char('\n')));
+    if (!fehler.isEmpty()) DialogService::current().showError(fehler.join(QLatin1Char('\n')));
 }

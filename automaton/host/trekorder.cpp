@@ -54,7 +54,7 @@ void TRekorder::aufnahme() {
         DialogService::current().saveFileName(QString::fromLatin1(TPagorexKern::kSkriptFilter), QStringLiteral("vks"), QString());
     if (datei.isEmpty()) return;
     const IoResult geschrieben = TextFile::writeLines(datei, m_schlange.lines());
-    if (!geschrieben) DialogService::current().showMessage(geschrieben.error);
+    if (!geschrieben) DialogService::current().showError(geschrieben.error);
 }
 
 void TRekorder::durchgang() {

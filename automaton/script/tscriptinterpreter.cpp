@@ -102,7 +102,7 @@ void TScriptInterpreter::testmeldung(const QString& text) {
 bool TScriptInterpreter::starteDatei(const QString& pfad, StartArt art) {
     const auto zeilen = TextFile::readLines(pfad);
     if (!zeilen) {
-        DialogService::current().showMessage(zeilen.error);
+        DialogService::current().showError(zeilen.error);
         return false;
     }
     schlange().setLines(zeilen.value);
@@ -136,7 +136,7 @@ bool TScriptInterpreter::starteDatei(const QString& pfad, StartArt art) {
 bool TScriptInterpreter::starteTest() {
     const IoResult gespeichert = TextFile::writeLines(testDatei(), schlange().lines());
     if (!gespeichert) {
-        DialogService::current().showMessage(gespeichert.error);
+        DialogService::current().showError(gespeichert.error);
         return false;
     }
     m_ansicht.status.setStatusPanel(QStringLiteral("Script nach Test.vks gespeichert"));
@@ -163,7 +163,7 @@ void TScriptInterpreter::stoppe() {
     if (QFileInfo::exists(datei)) {
         const auto zeilen = TextFile::readLines(datei);
         if (zeilen) schlange().setLines(zeilen.value);
-        else DialogService::current().showMessage(zeilen.error);
+        else DialogService::current().showError(zeilen.error);
     }
 }
 

@@ -155,5 +155,5 @@ void TippPruefung::TippSuche() {
     SucheAmFenster ansicht(m_form, m_reihen);
     const IoResult r = ::TippSuche(m_form.archiv(), sitzung.tippSatz(), bereich, ansicht);
     ansicht.abschliessen();
-    if (!r) DialogService::current().showMessage(r.error);
+    if (!r) DialogService::current().showError(r.error);
 }

@@ -51,7 +51,7 @@ void TippAusgabe::TippText() {
                                  Meldung(24), s.aktuelleZiehung().ziehung.tag(), QLocale::system()};
     const IoResult ergebnis = ::TippText(pfad, s.tippSatz(), quelle);
     if (!ergebnis) {
-        DialogService::current().showMessage(ergebnis.error);
+        DialogService::current().showError(ergebnis.error);
         return;
     }
     oeffnen(pfad);

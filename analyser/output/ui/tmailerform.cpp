@@ -204,7 +204,7 @@ void TMailerForm::anhangWaehlen() {
 
 void TMailerForm::statusZeile(const QString& text) { m_status->insertItem(0, text); }
 
-void TMailerForm::fehlerZeigen(const QString& text) { DialogService::current().showMessage(text); }
+void TMailerForm::fehlerZeigen(const QString& text) { DialogService::current().showError(text); }
 
 void TMailerForm::setBeschaeftigt(bool beschaeftigt) {
     m_sendet = beschaeftigt;
@@ -220,7 +220,7 @@ void TMailerForm::setBeschaeftigt(bool beschaeftigt) {
 
 void TMailerForm::einstellungenSchreiben() {
     const IoResult ergebnis = MailEinstellungsdatei::schreiben(m_einstellungsdatei, einstellungen());
-    if (!ergebnis) DialogService::current().showMessage(ergebnis.error);
+    if (!ergebnis) DialogService::current().showError(ergebnis.error);
 }
 
 void TMailerForm::closeEvent(QCloseEvent* event) {

@@ -139,7 +139,7 @@ std::optional<TStatistikErgebnis> TStatistikBefehle::ausfuehren(TStatistikArt ar
         sitzung.setAktuelleZiehung(aktuell);
     }
     if (!r) {
-        DialogService::current().showMessage(r.error);
+        DialogService::current().showError(r.error);
         return std::nullopt;
     }
     if (r.value.zeigtDiagrammseite) m_form.zeigeDiagrammSeite();

@@ -51,7 +51,7 @@ void TippBefehle::TippsSpeichern() {
         DialogService::current().saveFileName(TippDatei::Filter, TippDatei::Endung, vorschlag);
     if (datei.isEmpty()) return;
     const IoResult r = TippDatei::schreiben(datei, m_reihen.lesen(), m_form.sitzung().losnummer());
-    if (!r) DialogService::current().showMessage(r.error);
+    if (!r) DialogService::current().showError(r.error);
 }
 
 void TippBefehle::TippsLaden() {
@@ -68,7 +68,7 @@ void TippBefehle::Textladen(const QString& dateiname) {
     TippsLeeren();
     const auto inhalt = TippDatei::lesen(dateiname);
     if (!inhalt) {
-        DialogService::current().showMessage(inhalt.error);
+        DialogService::current().showError(inhalt.error);
         return;
     }
     for (size_t i = 0; i < inhalt.value.reihen.size(); ++i) {

@@ -254,7 +254,7 @@ void Zahlenwahl::ListeSpeichern() {
     if (datei.isEmpty()) return;
     const IoResult r = Werteliste::schreiben(datei, m_wahl);
     anzeigen();
-    if (!r) DialogService::current().showMessage(r.error);
+    if (!r) DialogService::current().showError(r.error);
 }
 
 void Zahlenwahl::ListeLaden() {
@@ -263,5 +263,5 @@ void Zahlenwahl::ListeLaden() {
     if (datei.isEmpty()) return;
     const IoResult r = Werteliste::laden(m_wahl, datei);
     anzeigen();
-    if (!r) DialogService::current().showMessage(r.error);
+    if (!r) DialogService::current().showError(r.error);
 }
