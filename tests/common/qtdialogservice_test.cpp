@@ -1,0 +1,43 @@
+#include "common/qtdialogservice.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Gezeigt {
+    QMessageBox::Icon symbol = QMessageBox::NoIcon;
+    QString titel;
+    QString text;
+};
+
+// Shows the box as the program does and reads it while it is open.
+Gezeigt zeigen(const std::function<void(QtDialogService&)>& aufruf) {
+    Gezeigt gezeigt;
+    QTimer::singleShot(0, [&gezeigt] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        gezeigt = {box->icon(), box->windowTitle(), box->text()};
+        box->accept();
+    });
+    QtDialogService dialoge;
+    aufruf(dialoge);
+    return gezeigt;
+}
+
+}  // namespace
+
+TEST(QtDialogService, AFailureReadsAsAnErrorAndANoticeAsANotice) {
+    QApplication::setApplicationDisplayName(QStringLiteral("Tirelo"));
+    const Gezeigt fehler = zeigen([](QtDialogService& d) { d.showError(QStringLiteral("Datei fehlt")); });
+    EXPECT_EQ(fehler.symbol, QMessageBox::Critical);
+    EXPECT_EQ(fehler.titel, QStringLiteral("Tirelo – Fehler"));
+    EXPECT_EQ(fehler.text, QStringLiteral("Datei fehlt"));
+
+    const Gezeigt hinweis = zeigen([](QtDialogService& d) { d.showMessage(QStringLiteral("3 Ziehungen importiert.")); });
+    EXPECT_EQ(hinweis.symbol, QMessageBox::Information);
+    EXPECT_EQ(hinweis.titel, QStringLiteral("Tirelo"));
+}
