@@ -28,6 +28,7 @@ Sprachmenue* SpracheAnbinden(TForm1& form) {
     auto* menue = new Sprachmenue(form.spracheMenu());
     QObject::connect(menue, &Sprachmenue::gewaehlt, &form, [&form](int nummer) {
         form.sitzung().setSprache(nummer);
+        form.hinweisNachziehen();
     });
     form.setSpracheAnwenden([menue](int nummer) { menue->waehlen(nummer); });
     return menue;

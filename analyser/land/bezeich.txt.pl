@@ -20,6 +20,12 @@ Traf.
 
 Suma
 
+liczba
+
+edytuj
+
+wartość
+
 Zakład 1
 Jeśli nazwa zakładu jest czerwona, ten zakład nie jest ponownie obliczany!
 
@@ -527,6 +533,8 @@ Baza danych
 Losowanie
 
 &Aktualizuj bazę danych
+
+do:
 
 Oceń
 Ocena zakładów dla losowania z wybranej daty

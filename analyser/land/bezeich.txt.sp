@@ -20,6 +20,12 @@ Aciert.
 
 Suma
 
+número
+
+editar
+
+valor
+
 Apuesta 1
 Si el nombre de la apuesta está en rojo, esta apuesta no se vuelve a calcular.
 
@@ -527,6 +533,8 @@ Base de datos
 Sorteo
 
 &Actualizar la base de datos
+
+hasta:
 
 Evaluar
 Evalúa las apuestas con el sorteo de la fecha elegida

@@ -44,7 +44,12 @@ DatenbankSeite::DatenbankSeite(QWidget* parent) : QWidget(parent) {
     zg->addWidget(m_knoepfe.aktualisieren = aus(button(ziehung, QStringLiteral("DatenbankAktualisierenButton"),
                              QStringLiteral("&Datenbank aktualisieren"))),
                   0, 0);
-    zg->addWidget(m_ende, 0, 1);
+    auto* ende = new QHBoxLayout;
+    auto* bis = label(ziehung, QStringLiteral("EndDatumLabel"), QStringLiteral("bis:"));
+    bis->setBuddy(m_ende);
+    ende->addWidget(bis);
+    ende->addWidget(m_ende, 1);
+    zg->addLayout(ende, 0, 1);
     zg->addWidget(m_knoepfe.bewertung = aus(button(ziehung, QStringLiteral("BewertungButton"), QStringLiteral("Bewerten"),
                              QStringLiteral("Bewertung des Tipps für die Ziehung des gewählten Datums"))),
                   0, 2);

@@ -58,8 +58,10 @@ DiagrammSeite::DiagrammSeite(QWidget* parent) : QWidget(parent) {
         befehle->addWidget(b);
     }
     befehle->addStretch(1);
-    befehle->addWidget(Formbau::label(this, QStringLiteral("StartDatumLabel"), QStringLiteral("ab:")));
+    auto* ab = Formbau::label(this, QStringLiteral("StartDatumLabel"), QStringLiteral("ab:"));
+    befehle->addWidget(ab);
     m_start = new QDateEdit(this);
+    ab->setBuddy(m_start);
     Formbau::benennen(m_start, QStringLiteral("DateTimePicker2"), QString(), Formbau::datumHinweis());
     m_start->setCalendarPopup(true);
     m_start->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));

@@ -3,6 +3,7 @@
 #include "analyser/shell/einstellungstabelle.h"
 
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -90,6 +91,19 @@ QLineEdit* edit(QWidget* parent, const QString& name, const QString& hint) {
     benennen(e, name, QString(), hint);
     if (hint.isEmpty()) e->setAccessibleName(name);
     return e;
+}
+
+void tastbar(QLabel* label) {
+    label->setFocusPolicy(Qt::StrongFocus);
+    // Marked by colour, not by a frame, so the label keeps its size.
+    label->setStyleSheet(
+        QStringLiteral("QLabel:focus { background: palette(highlight); color: palette(highlighted-text); }"));
+}
+
+bool istAusloesetaste(const QEvent* event) {
+    if (event->type() != QEvent::KeyPress) return false;
+    const int taste = static_cast<const QKeyEvent*>(event)->key();
+    return taste == Qt::Key_Space || taste == Qt::Key_Return || taste == Qt::Key_Enter;
 }
 
 }  // namespace Formbau

@@ -3,6 +3,7 @@
 #include <QString>
 
 class QAbstractButton;
+class QEvent;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -33,6 +34,12 @@ QToolButton* speedButton(QWidget* parent, const QString& name, const QString& ca
 QToolButton* pfeil(QWidget* parent, const QString& name, const QString& hint);
 QLabel* label(QWidget* parent, const QString& name, const QString& caption, const QString& hint = {});
 QLineEdit* edit(QWidget* parent, const QString& name, const QString& hint = {});
+
+// A label that acts on a click (a link, a banner, a tip row's lock) takes
+// the keyboard focus too, shows it, and acts on Space or Enter as well.
+void tastbar(QLabel* label);
+// Space, Return or Enter pressed: the keys that press a button.
+bool istAusloesetaste(const QEvent* event);
 
 // One row of a page's table of buttons: object name, caption, hint and the
 // member of the page's accessor struct that keeps the button.

@@ -24,6 +24,7 @@ InternetSeite::InternetSeite(QWidget* parent) : QWidget(parent) {
     m_port->setAccessibleName(QStringLiteral("Proxy-Port"));
     m_port->setText(QStringLiteral("80"));
     m_port->setMaximumWidth(80);
+    QWidget::setTabOrder(m_host, m_port);
     form->addRow(label(proxy, QStringLiteral("ProxyHostLabel"), QStringLiteral("Proxy-Server")), m_host);
     form->addRow(label(proxy, QStringLiteral("ProxyPortLabel"), QStringLiteral("Proxy-Port")), m_port);
     v->addWidget(proxy);
@@ -46,6 +47,7 @@ InternetSeite::InternetSeite(QWidget* parent) : QWidget(parent) {
     for (int i = 1; i <= 3; ++i) {
         auto* l = label(links, QStringLiteral("LinkLabel%1").arg(i), QString());
         l->setCursor(Qt::PointingHandCursor);
+        tastbar(l);
         m_links << l;
         QPalette p = l->palette();
         p.setColor(QPalette::WindowText, QColor(0, 0, 160));

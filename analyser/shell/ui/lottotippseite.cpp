@@ -1,5 +1,6 @@
 #include "analyser/shell/ui/lottotippseite.h"
 
+#include "analyser/shell/ui/accessiblenames.h"
 #include "analyser/shell/ui/formbau.h"
 
 #include <QCheckBox>
@@ -130,11 +131,19 @@ QWidget* LottotippSeite::baueTippreihen() {
     auto* kopfQs = Formbau::label(box, QStringLiteral("QuersummeKopfLabel"), QStringLiteral("QS"));
     grid->addWidget(kopfTreffer, 0, 9, Qt::AlignCenter);
     grid->addWidget(kopfQs, 0, 10, Qt::AlignCenter);
+    // Words no control shows but screen readers say ("1. Tipp, Zahl 3"); as
+    // labels they take part in every language.
+    auto* zahlWort = Formbau::label(box, QStringLiteral("ZahlWortLabel"), QStringLiteral("Zahl"));
+    auto* bearbeitenWort = Formbau::label(box, QStringLiteral("BearbeitenWortLabel"), QStringLiteral("bearbeiten"));
+    auto* wertWort = Formbau::label(box, QStringLiteral("WertWortLabel"), QStringLiteral("Wert"));
+    for (QLabel* wort : {zahlWort, bearbeitenWort, wertWort}) wort->hide();
+    AccessibleNames::setValueWord(wertWort);
 
     for (int r = 1; r <= Reihen; ++r) {
         auto* label = Formbau::label(box, QStringLiteral("TippLabel%1").arg(r),
                                      QStringLiteral("%1. Tipp").arg(r), kReihenHinweis);
         label->setCursor(Qt::PointingHandCursor);
+        Formbau::tastbar(label);
         label->setMinimumWidth(52);
         m_labels[r - 1] = label;
         grid->addWidget(label, r, 0);
@@ -145,16 +154,20 @@ QWidget* LottotippSeite::baueTippreihen() {
             e->setMaxLength(3);
             e->setAlignment(Qt::AlignCenter);
             m_felder[r - 1][p] = e;
+            AccessibleNames::composeFrom(e, {label, zahlWort}, QStringLiteral(" %1").arg(p + 1));
             grid->addWidget(e, r, 1 + p);
         }
         grid->setColumnMinimumWidth(8, 4);
         m_treffer[r - 1] = ergebnisFeld(box, QStringLiteral("Treffer%1").arg(r), 46);
         m_quersumme[r - 1] = ergebnisFeld(box, QStringLiteral("Quersumme%1").arg(r), 36);
+        AccessibleNames::composeFrom(m_treffer[r - 1], {label, kopfTreffer});
+        AccessibleNames::composeFrom(m_quersumme[r - 1], {label, kopfQs});
         grid->addWidget(m_treffer[r - 1], r, 9);
         grid->addWidget(m_quersumme[r - 1], r, 10);
         auto* edit = Formbau::speedButton(box, QStringLiteral("TippEditButton%1").arg(r),
                                           QStringLiteral("…"), kEditHinweis);
         edit->setEnabled(false);
+        AccessibleNames::composeFrom(edit, {label, bearbeitenWort});
         m_editKnoepfe[r - 1] = edit;
         grid->addWidget(edit, r, 11);
     }
@@ -244,6 +257,7 @@ QWidget* LottotippSeite::baueBefehle() {
         text->setAlignment(Qt::AlignCenter);
         m_banner << banner << text;
         text->setCursor(Qt::PointingHandCursor);
+        Formbau::tastbar(text);
         bl->addWidget(text);
         v->addWidget(banner);
     }

@@ -1,6 +1,7 @@
 #include "analyser/shell/ui/spracheladen.h"
 
 #include "analyser/texte/bezeichnungen.h"
+#include "analyser/shell/ui/accessiblenames.h"
 #include "analyser/shell/ui/fensterliste.h"
 #include "analyser/shell/ui/komponenten.h"
 #include "analyser/texte/meldung.h"
@@ -122,6 +123,8 @@ TSprachErgebnis fensterAnwenden(const QString& basisdatei, const QString& code,
             if (auto* gruppe = f->findChild<QWidget*>(name)) radioItemsSetzen(gruppe, *zeilen);
         }
     }
+    // Names are made of the texts just set: the tip rows', the pages'.
+    for (QWidget* f : fenster) AccessibleNames::update(f);
     return ergebnis;
 }
 

@@ -5,10 +5,12 @@
 #include "analyser/shell/einstellungstabelle.h"
 #include "analyser/shell/teinstellungen.h"
 #include "analyser/shell/tsitzung.h"
+#include "analyser/shell/ui/accessiblenames.h"
 #include "analyser/shell/ui/berechnungseite.h"
 #include "analyser/shell/ui/datenbankseite.h"
 #include "analyser/shell/ui/diagrammseite.h"
 #include "analyser/shell/ui/fensterliste.h"
+#include "analyser/shell/ui/formbau.h"
 #include "analyser/shell/ui/internetseite.h"
 #include "analyser/shell/ui/lottotippseite.h"
 #include "analyser/shell/ui/sitzungsbindung.h"
@@ -55,6 +57,7 @@ constexpr Adresse kAdressen[] = {
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("Form1"));
     Fensterliste::anwendung().aufnehmen(this);
+    AccessibleNames::follow();
     setWindowTitle(titel());
     m_sitzung = new TSitzung(this);
 
@@ -99,6 +102,11 @@ const QString& TForm1::programmverzeichnis() const { return m_sitzung->programmv
 
 TZiehungsArchiv TForm1::archiv() const { return m_sitzung->archiv(); }
 
+QString TForm1::Dokumentation(int sprache) {
+    // German players read the German guide; everyone else the English one.
+    return sprache == 0 ? QStringLiteral("Zahlorak.pdf") : QStringLiteral("Zahlorak_en.pdf");
+}
+
 QString TForm1::titel() {
     return QStringLiteral("Valdrups Zahlorak Tirelo 7/49") + QString(43, u' ') + QStringLiteral("Version 1.3");
 }
@@ -130,14 +138,21 @@ void TForm1::baueMenue() {
     hilfe->menuAction()->setObjectName(QStringLiteral("HilfeMenuAction"));
     auto* doku = hilfe->addAction(QStringLiteral("Dokumentation anzeigen"));
     doku->setObjectName(QStringLiteral("DokumentationMenu"));
+    doku->setShortcut(QKeySequence::HelpContents);
     connect(doku, &QAction::triggered, this, [this] {
         // The result is not checked: without the file nothing happens.
-        const QString pdf = resourcePath("TIRELO7_HOME", QStringLiteral("Zahlorak.pdf"));
-        if (QFile::exists(pdf)) QDesktopServices::openUrl(QUrl::fromLocalFile(pdf));
+        // The German guide stands in for a missing translation.
+        for (const QString& name : {Dokumentation(m_sitzung->sprache()), Dokumentation(0)}) {
+            const QString pdf = resourcePath("TIRELO7_HOME", name);
+            if (!QFile::exists(pdf)) continue;
+            QDesktopServices::openUrl(QUrl::fromLocalFile(pdf));
+            break;
+        }
     });
 
     auto* schliessen = menuBar()->addAction(QStringLiteral("S&chließen"));
     schliessen->setObjectName(QStringLiteral("SchliessenMenu"));
+    schliessen->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     connect(schliessen, &QAction::triggered, this, &QWidget::close);
 }
 
@@ -220,16 +235,26 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     auto* w = qobject_cast<QWidget*>(watched);
     if (!w) return QMainWindow::eventFilter(watched, event);
 
-    if (event->type() == QEvent::Enter && !w->toolTip().isEmpty()) setStatusText(1, w->toolTip());
+    // The hint shows while the pointer rests on its control, and only then.
+    if (event->type() == QEvent::Enter && !w->toolTip().isEmpty()) {
+        m_hinweisQuelle = w;
+        setStatusText(1, w->toolTip());
+    } else if (event->type() == QEvent::Leave && m_hinweisQuelle == w) {
+        m_hinweisQuelle = nullptr;
+        setStatusText(1, QString());
+    }
 
     const bool druck = event->type() == QEvent::MouseButtonPress;
     const bool los = event->type() == QEvent::MouseButtonRelease;
-    if (druck || los) {
+    const bool taste = Formbau::istAusloesetaste(event);
+    if (druck || los || taste) {
         QSpinBox* u3 = m_berechnung->maxUebereinstimmungen();
         QSpinBox* u9 = m_berechnung->minUebereinstimmungen();
         QSpinBox* u15 = m_berechnung->mindestGerade();
         QSpinBox* u16 = m_berechnung->mindestUngerade();
-        if (w == u15 || w == u16) {
+        if (taste && !m_internet->links().contains(w) && !m_lottotipp->banner().contains(w)) {
+            // Only links and banners act on keys here.
+        } else if (w == u15 || w == u16) {
             u15->setMaximum(6 - u16->value());
             u16->setMaximum(6 - u15->value());
         } else if (w == u3 && druck) {
@@ -237,17 +262,23 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
             u3->setMinimum(u9->value());
         } else if (w == u9 && los) {
             u3->setMinimum(u9->value());
-        } else if (auto* link = qobject_cast<QLabel*>(w); los && link && m_internet->links().contains(link)) {
+        } else if (auto* link = qobject_cast<QLabel*>(w);
+                   (los || taste) && link && m_internet->links().contains(link)) {
             const QString text = link->text();
             QDesktopServices::openUrl(QUrl(text.contains(QLatin1String(kPartnerWort), Qt::CaseInsensitive)
                                                ? adresse(QStringLiteral("Partnerseite"))
                                                : text));
-        } else if (los && m_lottotipp->banner().contains(w)) {
+            // A key not taken would go on to the banner's frame and open the page twice.
+            return taste;
+        } else if ((los || taste) && m_lottotipp->banner().contains(w)) {
             QDesktopServices::openUrl(QUrl(adresse(QStringLiteral("Produktseite"))));
+            return taste;
         }
     }
     return QMainWindow::eventFilter(watched, event);
 }
+
+void TForm1::hinweisNachziehen() { setStatusText(1, m_hinweisQuelle ? m_hinweisQuelle->toolTip() : QString()); }
 
 void TForm1::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
@@ -275,24 +306,38 @@ void TForm1::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
     if (m_merkHoehe <= 0 || height() == m_merkHoehe) return;
     m_merkHoehe = height();
-    skaliereSchrift(static_cast<double>(height()) / m_startHoehe);
+    skalieren(static_cast<double>(height()) / m_startHoehe);
 }
 
-// Height changes scale the pages' fonts by the ratio of heights (the layouts
-// follow); width changes do not scale.
-void TForm1::skaliereSchrift(double faktor) {
-    const auto alle = m_seiten->findChildren<QWidget*>();
-    // Take every base size before changing any: children inherit the fonts.
+namespace {
+int skaliert(int mass, double faktor) { return mass >= QWIDGETSIZE_MAX ? mass : qRound(mass * faktor); }
+}  // namespace
+
+// Height changes scale the pages and the menu bar by the ratio of heights:
+// fonts and the sizes the pages fixed alike, or a field that fits two digits
+// at design size clips them when its font grows. Width changes do not scale;
+// the window only widens as far as the scaled pages need and the screen has.
+void TForm1::skalieren(double faktor) {
+    QList<QWidget*> alle = m_seiten->findChildren<QWidget*>();
+    alle << menuBar() << menuBar()->findChildren<QWidget*>();
+    // Take every base before changing any: children inherit the fonts.
     for (auto* w : alle) {
-        if (!m_grundSchrift.contains(w)) m_grundSchrift.insert(w, w->font().pointSizeF());
+        if (!m_grundmass.contains(w)) {
+            m_grundmass.insert(w, {w->font().pointSizeF(), w->minimumSize(), w->maximumSize()});
+        }
     }
     for (auto* w : alle) {
-        const qreal grund = m_grundSchrift.value(w);
-        if (grund <= 0) continue;
-        QFont f = w->font();
-        f.setPointSizeF(std::max<qreal>(4.0, grund * faktor));
-        w->setFont(f);
+        const Grundmass g = m_grundmass.value(w);
+        if (g.punkte > 0) {
+            QFont f = w->font();
+            f.setPointSizeF(std::max<qreal>(4.0, g.punkte * faktor));
+            w->setFont(f);
+        }
+        w->setMinimumSize(skaliert(g.minimum.width(), faktor), skaliert(g.minimum.height(), faktor));
+        w->setMaximumSize(skaliert(g.maximum.width(), faktor), skaliert(g.maximum.height(), faktor));
     }
+    const int noetig = minimumSizeHint().width();
+    if (noetig > width()) resize(std::min(noetig, ScreenLimits::availableSize(this).width()), height());
 }
 
 void TForm1::losnummerAnzeigen() {
@@ -355,12 +400,12 @@ void TForm1::BewertungZumDatum(const QDate& tag) {
     TZiehungsArchiv historie = archiv();
     const auto b = ::BewertungZumDatum(historie, tag);
     if (!b) {
-        DialogService::current().showMessage(b.error);
+        DialogService::current().showError(b.error);
         return;
     }
     if (b.value.status == TBewertung::Status::DateiFehlte) {
         DialogService::current().showMessage(KeineZiehungsdatenText);
-        if (!b.value.anlegeFehler.isEmpty()) DialogService::current().showMessage(b.value.anlegeFehler);
+        if (!b.value.anlegeFehler.isEmpty()) DialogService::current().showError(b.value.anlegeFehler);
         return;
     }
     if (b.value.status == TBewertung::Status::Gefunden) {

@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QHash>
 #include <QMainWindow>
+#include <QPointer>
 
 #include <functional>
 
@@ -34,6 +35,8 @@ public:
     ~TForm1() override;
 
     static QString titel();
+    // The user guide's file name in the program directory for a language number.
+    static QString Dokumentation(int sprache);
 
     // The state the commands share.
     TSitzung& sitzung() const { return *m_sitzung; }
@@ -55,6 +58,9 @@ public:
     void zeigeDiagrammSeite();
 
     void setStatusText(int panel, const QString& text);  // panel 0 or 1
+    // The hint of the control under the pointer again, after a language
+    // changed it; empty when the pointer rests on none.
+    void hinweisNachziehen();
     QString statusText(int panel) const;
     QLabel* statusLabel(int panel) const { return m_status[panel]; }
 
@@ -102,17 +108,25 @@ private:
     void verbindeKopplungen();
     void verbindeLinks();
     void hinweiseVerbinden();
-    void skaliereSchrift(double faktor);
+    void skalieren(double faktor);
     void startup();
     void losnummerAnzeigen();
     void bindeSitzung();
 
     TSitzung* m_sitzung = nullptr;
+    QPointer<QWidget> m_hinweisQuelle;
     bool m_gestartet = false;
     bool m_einstellungenGelesen = false;
     int m_merkHoehe = 0;
     int m_startHoehe = 0;
-    QHash<QWidget*, qreal> m_grundSchrift;
+    // A control's design measures: its font's point size and the sizes the
+    // page gave it, which the height ratio scales.
+    struct Grundmass {
+        qreal punkte;
+        QSize minimum;
+        QSize maximum;
+    };
+    QHash<QWidget*, Grundmass> m_grundmass;
 
     QTabWidget* m_seiten = nullptr;
     LottotippSeite* m_lottotipp = nullptr;

@@ -1,5 +1,7 @@
 #include "analyser/statistics/ui/tdiagramm.h"
 
+#include "analyser/shell/ui/accessiblenames.h"
+
 #include <QBarSeries>
 #include <QBarSet>
 #include <QCategoryAxis>
@@ -38,6 +40,19 @@ int runderSchritt(double spanne, int hoechstens) {
 TDiagramm::TDiagramm(QChartView* ansicht, QLabel* beschriftung, QObject* parent)
     : QObject(parent), m_ansicht(ansicht), m_ansichtObjekt(ansicht), m_beschriftung(beschriftung) {
     einrichten();
+    vorlesbarMachen();
+}
+
+// A screen reader reads the chart as its caption and, as its description,
+// each bar's position and value.
+void TDiagramm::vorlesbarMachen() {
+    const QString leer = m_ansicht->accessibleName();
+    AccessibleNames::describeBy(m_ansicht, [this, leer] {
+        QStringList werte;
+        for (const TBalken& b : m_ergebnis.balken) werte << QStringLiteral("%1: %2").arg(b.position).arg(b.wert);
+        const QString name = m_ergebnis.beschriftung.simplified();
+        return qMakePair(name.isEmpty() ? leer : name, werte.join(QStringLiteral("; ")));
+    });
 }
 
 QColor TDiagramm::gruen() { return QColor(46, 139, 87); }
@@ -140,6 +155,7 @@ void TDiagramm::zeichnen(const TStatistikErgebnis& ergebnis) {
     }
     kategorienBeschriften();
     beschriftungEinpassen();
+    vorlesbarMachen();
 }
 
 void TDiagramm::werteachseSetzen() {

@@ -48,6 +48,7 @@ protected:
 private:
     void einrichten();
     void werteachseSetzen();
+    void vorlesbarMachen();
     // Numbers under the bars, as many as fit side by side.
     void kategorienBeschriften();
     // The caption in the largest font (up to the normal one) that fits.

@@ -1,11 +1,13 @@
 #include "analyser/tips/ui/tippreihen.h"
 
 #include "analyser/shell/tsitzung.h"
+#include "analyser/shell/ui/formbau.h"
 #include "analyser/shell/ui/lottotippseite.h"
 #include "analyser/tips/tippfeldpruefen.h"
 
 #include <QApplication>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -62,8 +64,9 @@ bool TippReihen::eventFilter(QObject* watched, QEvent* event) {
         // activation to a message box or a menu opening.
         const auto reason = static_cast<QFocusEvent*>(event)->reason();
         if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) emit feldVerlassen();
-    } else if (event->type() == QEvent::MouseButtonRelease &&
-               static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+    } else if ((event->type() == QEvent::MouseButtonRelease &&
+                static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) ||
+               Formbau::istAusloesetaste(event)) {
         for (int r = 1; r <= TTippSatz::Zeilen; ++r) {
             if (watched == m_seite->reihenLabel(r)) setGesperrt(r, !gesperrt(r));
         }

@@ -10,6 +10,7 @@
 #include "analyser/shell/ui/tform1.h"
 #include "analyser/history/ui/loeingab.h"
 #include "analyser/shell/ui/berechnungseite.h"
+#include "analyser/shell/ui/lottotippseite.h"
 #include "analyser/texte/sprachen.h"
 #include "analyser/app/verdrahtung.h"
 #include "analyser/app/ziehungsbefehle.h"
@@ -19,6 +20,8 @@
 #include "tests/analyser/texte/meldungswaechter.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
+#include <QLineEdit>
 #include <QAction>
 #include <QApplication>
 #include <QGroupBox>
@@ -275,4 +278,134 @@ TEST(Sprachdateien, EveryCaptionFitsInEveryLanguage) {
         EXPECT_TRUE(zuKlein.isEmpty()) << sprache.code.toStdString() << ":\n" << zuKlein.join(u'\n').toStdString();
     }
     eintrag(form, "DeutschMenu")->trigger();
+}
+
+// --- what a screen reader reads ------------------------------------------------------
+
+namespace {
+
+bool istBedienbar(QAccessibleInterface* i) {
+    switch (i->role()) {
+    case QAccessible::PushButton:
+    case QAccessible::CheckBox:
+    case QAccessible::RadioButton:
+    case QAccessible::EditableText:
+    case QAccessible::SpinBox:
+    case QAccessible::ComboBox:
+    case QAccessible::PageTab:
+        return true;
+    default: {
+        // A label that takes the focus acts on keys: a link, a banner, a row's lock.
+        auto* w = qobject_cast<QWidget*>(i->object());
+        return w && w->focusPolicy() != Qt::NoFocus && qobject_cast<QLabel*>(w);
+    }
+    }
+}
+
+// The shown controls of a page, its nested tab pages left to their own check.
+void bedienbare(QAccessibleInterface* i, QList<QAccessibleInterface*>& liste) {
+    for (int k = 0; k < i->childCount(); ++k) {
+        QAccessibleInterface* kind = i->child(k);
+        if (!kind || kind->state().invisible) continue;
+        if (istBedienbar(kind)) liste << kind;
+        if (kind->role() == QAccessible::PageTabList && kind->object() &&
+            qobject_cast<QTabWidget*>(kind->object()->parent())) {
+            // The tabs are checked; the pages behind them are pages of their own.
+            for (int t = 0; t < kind->childCount(); ++t) {
+                if (kind->child(t) && istBedienbar(kind->child(t))) liste << kind->child(t);
+            }
+            continue;
+        }
+        if (kind->object() && kind->object() != i->object() &&
+            qobject_cast<QTabWidget*>(kind->object()))
+            continue;
+        bedienbare(kind, liste);
+    }
+}
+
+// Every shown page of the window, sub-pages included, each brought to the front.
+QStringList seitenPruefen(TForm1& form) {
+    QStringList fehler;
+    const QRegularExpression objektname(
+        QStringLiteral("^(Edit|UpDown|Treffer|Quersumme|CheckBox|DateTimePicker|RadioGroup)\\d+$"));
+    QList<QPair<QTabWidget*, int>> seiten;
+    for (QTabWidget* tabs : form.findChildren<QTabWidget*>()) {
+        for (int s = 0; s < tabs->count(); ++s) {
+            if (tabs->isTabVisible(s)) seiten << qMakePair(tabs, s);
+        }
+    }
+    for (const auto& [tabs, s] : seiten) {
+        // The page and every tab widget above it in front.
+        for (QWidget* w = tabs->widget(s); w; w = w->parentWidget()) {
+            if (auto* oben = qobject_cast<QTabWidget*>(w->parentWidget() ? w->parentWidget()->parentWidget() : nullptr);
+                oben && oben->indexOf(w) >= 0)
+                oben->setCurrentWidget(w);
+        }
+        QApplication::processEvents();
+        QWidget* seite = tabs->widget(s);
+        QList<QAccessibleInterface*> liste;
+        bedienbare(QAccessible::queryAccessibleInterface(seite), liste);
+        QHash<QString, int> anzahl;
+        for (QAccessibleInterface* i : liste) ++anzahl[i->text(QAccessible::Name)];
+        for (QAccessibleInterface* i : liste) {
+            const QString name = i->text(QAccessible::Name);
+            const QString wer = tabs->tabText(s) + QStringLiteral(": ") +
+                                (i->object() ? i->object()->objectName() : QStringLiteral("?")) + QStringLiteral(" \"") +
+                                name + u'"';
+            if (name.trimmed().isEmpty()) fehler << wer + QStringLiteral(" has no name");
+            else if (objektname.match(name).hasMatch() || (i->object() && name == i->object()->objectName()))
+                fehler << wer + QStringLiteral(" is named by its object name");
+            else if (anzahl.value(name) > 1) fehler << wer + QStringLiteral(" repeats on its page");
+        }
+    }
+    return fehler;
+}
+
+QString zugang(QWidget* w) {
+    QAccessibleInterface* i = QAccessible::queryAccessibleInterface(w);
+    return i ? i->text(QAccessible::Name) : QStringLiteral("(keine Schnittstelle)");
+}
+
+}  // namespace
+
+TEST(Sprachdateien, EveryControlReadsAsWhatItIsInGermanAndEnglish) {
+    TempEnvironment env;
+    env.installProgramData(QStringLiteral("land"));
+    ScriptedDialogs dialoge;
+    TForm1 form;
+    starten(form);
+    auto* feld = form.findChild<QLineEdit*>(QStringLiteral("Edit3"));
+    auto* treffer = form.findChild<QLineEdit*>(QStringLiteral("Treffer12"));
+    auto* ende = form.findChild<QWidget*>(QStringLiteral("DateTimePicker1"));
+    auto* qs = form.findChild<QLabel*>(QStringLiteral("QSLabel"));
+    ASSERT_TRUE(feld && treffer && ende && qs);
+
+    struct Fall {
+        const char* menue;
+        const char* feld;
+        const char* treffer;
+        const char* seite;
+    };
+    const Fall faelle[] = {
+        {"DeutschMenu", "1. Tipp, Zahl 3", "12. Tipp, Treffer", "Lottotipp"},
+        {"EnglischMenu", "Line 1, Number 3", "Line 12, Hits", "Lotto lines"},
+        {"DeutschMenu", "1. Tipp, Zahl 3", "12. Tipp, Treffer", "Lottotipp"},
+    };
+    for (const Fall& f : faelle) {
+        eintrag(form, f.menue)->trigger();
+        QApplication::processEvents();
+        EXPECT_EQ(zugang(feld), QString::fromUtf8(f.feld)) << f.menue;
+        EXPECT_EQ(zugang(treffer), QString::fromUtf8(f.treffer)) << f.menue;
+        EXPECT_EQ(zugang(form.lottotippSeite()), QString::fromUtf8(f.seite)) << f.menue;
+        EXPECT_FALSE(zugang(ende).isEmpty());
+        EXPECT_NE(zugang(ende), form.findChild<QWidget*>(QStringLiteral("DateTimePicker1"))->toolTip());
+        const QStringList fehler = seitenPruefen(form);
+        EXPECT_TRUE(fehler.isEmpty()) << f.menue << ":\n" << fehler.join(u'\n').toStdString();
+    }
+
+    // A label the program writes reads as it is shown.
+    form.seiten()->setCurrentIndex(0);
+    form.ZiehungstextZeigen(QStringLiteral("Sa 06.01.2024  1 2 3 4 5 6 7"), QStringLiteral("QS: 246"));
+    QApplication::processEvents();
+    EXPECT_EQ(zugang(qs), QStringLiteral("QS: 246"));
 }

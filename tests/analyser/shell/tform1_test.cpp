@@ -2,6 +2,7 @@
 #include "analyser/shell/tsitzung.h"
 #include "analyser/shell/ui/datenbankseite.h"
 #include "analyser/shell/ui/diagrammseite.h"
+#include "analyser/shell/ui/internetseite.h"
 #include "analyser/shell/ui/lottotippseite.h"
 #include "analyser/shell/ui/tform1.h"
 #include "analyser/app/verdrahtung.h"
@@ -23,6 +24,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QSpinBox>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTest>
 
@@ -312,6 +314,116 @@ TEST(TForm1, NothingOnTheTipPageIsCutOffAtTheStartSize) {
         if (!w->isVisible() || w->objectName().isEmpty() || w->objectName().startsWith(QLatin1String("qt_"))) continue;
         EXPECT_GE(w->width(), w->minimumSizeHint().width()) << w->objectName().toStdString();
     }
+}
+
+// A field's text fits between its frame and margins.
+bool ganzSichtbar(const QLineEdit* e) {
+    const int rahmen = e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, e);
+    return e->fontMetrics().horizontalAdvance(e->text()) <= e->width() - 2 * rahmen - 4;
+}
+
+TEST(TForm1, TallerWindowsScaleTheFieldsWithTheirFontsAndNoNumberIsClipped) {
+    TempEnvironment env;
+    ScriptedDialogs dialoge;
+    TForm1 form;
+    starten(form);
+    LottotippSeite* seite = form.lottotippSeite();
+    for (int r = 1; r <= LottotippSeite::Reihen; ++r) {
+        for (int p = 1; p <= 7; ++p) seite->feld(r, p)->setText(QStringLiteral("48"));
+        seite->trefferFeld(r)->setText(QStringLiteral("6 + B"));
+        seite->quersummenFeld(r)->setText(QStringLiteral("322"));
+    }
+    const int start = form.height();
+    const int breite = seite->feld(1, 1)->width();
+    auto* menue = form.menuBar();
+    const qreal menuePunkte = menue->font().pointSizeF();
+    for (const double faktor : {1.0, 1.5, 1.94, 1.0}) {
+        form.resize(form.width(), qRound(start * faktor));
+        QApplication::processEvents();
+        EXPECT_NEAR(seite->feld(1, 1)->width(), breite * faktor, 2) << faktor;
+        EXPECT_NEAR(menue->font().pointSizeF(), menuePunkte * faktor, 0.2) << faktor;
+        for (int r = 1; r <= LottotippSeite::Reihen; ++r) {
+            QList<QLineEdit*> felder{seite->trefferFeld(r), seite->quersummenFeld(r)};
+            for (int p = 1; p <= 7; ++p) felder << seite->feld(r, p);
+            for (QLineEdit* e : felder) {
+                EXPECT_TRUE(ganzSichtbar(e)) << faktor << " " << e->objectName().toStdString() << " "
+                                             << e->width() << " px";
+            }
+        }
+        // The pages fit the window: nothing of the rows runs off its right edge.
+        EXPECT_LE(seite->trefferFeld(1)->mapTo(&form, QPoint(seite->trefferFeld(1)->width(), 0)).x(), form.width())
+            << faktor;
+    }
+}
+
+TEST(TForm1, TheHintGoesWhenThePointerLeavesAndFollowsTheLanguage) {
+    TempEnvironment env;
+    ScriptedDialogs dialoge;
+    TForm1 form;
+    starten(form);
+    auto* label = kind<QLabel>(form, "TippLabel3");
+    QEvent enter(QEvent::Enter);
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(label, &enter);
+    ASSERT_EQ(form.statusText(1), label->toolTip());
+    QApplication::sendEvent(label, &leave);
+    EXPECT_EQ(form.statusText(1), QString());
+
+    QApplication::sendEvent(label, &enter);
+    label->setToolTip(QStringLiteral("If \"Line\" is red, this line is not calculated again!"));
+    form.findChild<QAction*>(QStringLiteral("EnglischMenu"))->trigger();
+    EXPECT_EQ(form.statusText(1), label->toolTip());
+}
+
+TEST(TForm1, LocksLinksAndBannersWorkFromTheKeyboard) {
+    TempEnvironment env;
+    ScriptedDialogs dialoge;
+    UrlFaenger faenger;
+    for (const char* schema : {"file", "https"}) QDesktopServices::setUrlHandler(QString::fromLatin1(schema), &faenger, "oeffnen");
+    TForm1 form;
+    starten(form);
+    form.activateWindow();
+
+    auto* reihe = kind<QLabel>(form, "TippLabel2");
+    EXPECT_NE(reihe->focusPolicy(), Qt::NoFocus);
+    for (const Qt::Key taste : {Qt::Key_Space, Qt::Key_Return}) {
+        const bool vorher = form.sitzung().tippSatz().zeile(2).Gesperrt;
+        QTest::keyClick(reihe, taste);
+        EXPECT_NE(form.sitzung().tippSatz().zeile(2).Gesperrt, vorher) << taste;
+    }
+
+    struct Fall {
+        const char* label;
+        const char* adresse;
+    };
+    for (const Fall& f : {Fall{"LinkLabel1", "Link1"}, Fall{"LinkLabel3", "Partnerseite"},
+                          Fall{"BannerLabel2", "Produktseite"}}) {
+        faenger.urls.clear();
+        auto* link = kind<QLabel>(form, f.label);
+        EXPECT_NE(link->focusPolicy(), Qt::NoFocus) << f.label;
+        QTest::keyClick(link, Qt::Key_Return);
+        ASSERT_EQ(faenger.urls.size(), 1) << f.label;
+        EXPECT_EQ(faenger.urls[0], QUrl(form.adresse(QString::fromLatin1(f.adresse)))) << f.label;
+    }
+
+    // F1 opens the guide.
+    faenger.urls.clear();
+    Fixtures::writeBytes(env.path(QStringLiteral("Zahlorak.pdf")), "%PDF-1.4");
+    QTest::keyClick(&form, Qt::Key_F1);
+    EXPECT_EQ(faenger.urls, QList<QUrl>({QUrl::fromLocalFile(env.path(QStringLiteral("Zahlorak.pdf")))}));
+    for (const char* schema : {"file", "https"}) QDesktopServices::unsetUrlHandler(QString::fromLatin1(schema));
+
+    // Tab goes from the proxy server to its port.
+    form.seiten()->setCurrentWidget(form.internetSeite());
+    auto* server = kind<QLineEdit>(form, "ProxyHostEdit");
+    server->setFocus();
+    QTest::keyClick(server, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), kind<QLineEdit>(form, "ProxyPortEdit"));
+
+    // Ctrl+Q closes the window.
+    EXPECT_TRUE(form.isVisible());
+    QTest::keyClick(&form, Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_FALSE(form.isVisible());
 }
 
 #include "tform1_test.moc"
