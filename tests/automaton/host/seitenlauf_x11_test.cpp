@@ -230,6 +230,7 @@ struct AdressTaste {
     const char* name;
     std::vector<int> codes;
 };
+void PrintTo(const AdressTaste& taste, std::ostream* os) { *os << taste.name; }
 
 class AdressfeldTaste : public TastaturTest, public ::testing::WithParamInterface<AdressTaste> {};
 
