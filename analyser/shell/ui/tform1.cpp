@@ -333,9 +333,25 @@ void TForm1::skalieren(double faktor) {
             f.setPointSizeF(std::max<qreal>(4.0, g.punkte * faktor));
             w->setFont(f);
         }
-        w->setMinimumSize(skaliert(g.minimum.width(), faktor), skaliert(g.minimum.height(), faktor));
+        // A minimum the page set stands for the design text, which at another
+        // font may need more than the ratio gives.
+        QSize minimum(skaliert(g.minimum.width(), faktor), skaliert(g.minimum.height(), faktor));
+        if (g.minimum.width() > 0 && g.minimum.width() != g.maximum.width() && qobject_cast<QLabel*>(w)) {
+            minimum.setWidth(std::max(minimum.width(), static_cast<QLabel*>(w)->sizeHint().width()));
+        }
+        w->setMinimumSize(minimum);
         w->setMaximumSize(skaliert(g.maximum.width(), faktor), skaliert(g.maximum.height(), faktor));
     }
+    breiteEinpassen();
+    // The layouts learn of some new sizes only through posted events, one
+    // level at a time: once they are all in, the window is fitted again.
+    QMetaObject::invokeMethod(this, &TForm1::breiteEinpassen, Qt::QueuedConnection);
+}
+
+// As wide as the scaled pages need, within the screen.
+void TForm1::breiteEinpassen() {
+    for (auto* w : m_seiten->findChildren<QWidget*>()) w->updateGeometry();
+    m_seiten->updateGeometry();
     const int noetig = minimumSizeHint().width();
     if (noetig > width()) resize(std::min(noetig, ScreenLimits::availableSize(this).width()), height());
 }

@@ -109,6 +109,7 @@ private:
     void verbindeLinks();
     void hinweiseVerbinden();
     void skalieren(double faktor);
+    void breiteEinpassen();
     void startup();
     void losnummerAnzeigen();
     void bindeSitzung();

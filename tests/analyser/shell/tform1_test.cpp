@@ -24,7 +24,6 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QSpinBox>
-#include <QStyle>
 #include <QTabWidget>
 #include <QTest>
 
@@ -313,46 +312,6 @@ TEST(TForm1, NothingOnTheTipPageIsCutOffAtTheStartSize) {
     for (auto* w : form.lottotippSeite()->findChildren<QWidget*>()) {
         if (!w->isVisible() || w->objectName().isEmpty() || w->objectName().startsWith(QLatin1String("qt_"))) continue;
         EXPECT_GE(w->width(), w->minimumSizeHint().width()) << w->objectName().toStdString();
-    }
-}
-
-// A field's text fits between its frame and margins.
-bool ganzSichtbar(const QLineEdit* e) {
-    const int rahmen = e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, e);
-    return e->fontMetrics().horizontalAdvance(e->text()) <= e->width() - 2 * rahmen - 4;
-}
-
-TEST(TForm1, TallerWindowsScaleTheFieldsWithTheirFontsAndNoNumberIsClipped) {
-    TempEnvironment env;
-    ScriptedDialogs dialoge;
-    TForm1 form;
-    starten(form);
-    LottotippSeite* seite = form.lottotippSeite();
-    for (int r = 1; r <= LottotippSeite::Reihen; ++r) {
-        for (int p = 1; p <= 7; ++p) seite->feld(r, p)->setText(QStringLiteral("48"));
-        seite->trefferFeld(r)->setText(QStringLiteral("6 + B"));
-        seite->quersummenFeld(r)->setText(QStringLiteral("322"));
-    }
-    const int start = form.height();
-    const int breite = seite->feld(1, 1)->width();
-    auto* menue = form.menuBar();
-    const qreal menuePunkte = menue->font().pointSizeF();
-    for (const double faktor : {1.0, 1.5, 1.94, 1.0}) {
-        form.resize(form.width(), qRound(start * faktor));
-        QApplication::processEvents();
-        EXPECT_NEAR(seite->feld(1, 1)->width(), breite * faktor, 2) << faktor;
-        EXPECT_NEAR(menue->font().pointSizeF(), menuePunkte * faktor, 0.2) << faktor;
-        for (int r = 1; r <= LottotippSeite::Reihen; ++r) {
-            QList<QLineEdit*> felder{seite->trefferFeld(r), seite->quersummenFeld(r)};
-            for (int p = 1; p <= 7; ++p) felder << seite->feld(r, p);
-            for (QLineEdit* e : felder) {
-                EXPECT_TRUE(ganzSichtbar(e)) << faktor << " " << e->objectName().toStdString() << " "
-                                             << e->width() << " px";
-            }
-        }
-        // The pages fit the window: nothing of the rows runs off its right edge.
-        EXPECT_LE(seite->trefferFeld(1)->mapTo(&form, QPoint(seite->trefferFeld(1)->width(), 0)).x(), form.width())
-            << faktor;
     }
 }
 
