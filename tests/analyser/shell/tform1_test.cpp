@@ -256,6 +256,15 @@ TEST(TForm1, HintsShowInTheSecondStatusPanel) {
     QEvent enter(QEvent::Enter);
     QApplication::sendEvent(label, &enter);
     EXPECT_EQ(form.statusText(1), QStringLiteral("Ist \"Tipp\" rot, wird diese Reihe nicht neu berechnet!"));
+
+    // It goes when the pointer leaves, and follows a new language while it rests.
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(label, &leave);
+    EXPECT_EQ(form.statusText(1), QString());
+    QApplication::sendEvent(label, &enter);
+    label->setToolTip(QStringLiteral("If \"Line\" is red, this line is not calculated again!"));
+    form.findChild<QAction*>(QStringLiteral("EnglischMenu"))->trigger();
+    EXPECT_EQ(form.statusText(1), label->toolTip());
 }
 
 TEST(TForm1, EveryControlHasAnAccessibleName) {
@@ -313,25 +322,6 @@ TEST(TForm1, NothingOnTheTipPageIsCutOffAtTheStartSize) {
         if (!w->isVisible() || w->objectName().isEmpty() || w->objectName().startsWith(QLatin1String("qt_"))) continue;
         EXPECT_GE(w->width(), w->minimumSizeHint().width()) << w->objectName().toStdString();
     }
-}
-
-TEST(TForm1, TheHintGoesWhenThePointerLeavesAndFollowsTheLanguage) {
-    TempEnvironment env;
-    ScriptedDialogs dialoge;
-    TForm1 form;
-    starten(form);
-    auto* label = kind<QLabel>(form, "TippLabel3");
-    QEvent enter(QEvent::Enter);
-    QEvent leave(QEvent::Leave);
-    QApplication::sendEvent(label, &enter);
-    ASSERT_EQ(form.statusText(1), label->toolTip());
-    QApplication::sendEvent(label, &leave);
-    EXPECT_EQ(form.statusText(1), QString());
-
-    QApplication::sendEvent(label, &enter);
-    label->setToolTip(QStringLiteral("If \"Line\" is red, this line is not calculated again!"));
-    form.findChild<QAction*>(QStringLiteral("EnglischMenu"))->trigger();
-    EXPECT_EQ(form.statusText(1), label->toolTip());
 }
 
 TEST(TForm1, LocksLinksAndBannersWorkFromTheKeyboard) {
