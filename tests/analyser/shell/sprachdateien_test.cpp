@@ -361,6 +361,31 @@ QStringList seitenPruefen(TForm1& form) {
     return fehler;
 }
 
+// The same for a dialog, shown as a command shows it.
+QStringList fensterPruefen(QWidget* fenster) {
+    fenster->show();
+    QApplication::processEvents();
+    QList<QAccessibleInterface*> liste;
+    bedienbare(QAccessible::queryAccessibleInterface(fenster), liste);
+    QHash<QString, int> anzahl;
+    for (QAccessibleInterface* i : liste) ++anzahl[i->text(QAccessible::Name)];
+    QStringList fehler;
+    if (liste.size() < 3) fehler << fenster->objectName() + QStringLiteral(": hardly any control to read");
+    const QRegularExpression objektname(QStringLiteral("^[A-Za-z]+\\d+$"));
+    for (QAccessibleInterface* i : liste) {
+        const QString name = i->text(QAccessible::Name);
+        const QString wer = fenster->objectName() + QStringLiteral(": ") +
+                            (i->object() ? i->object()->objectName() : QStringLiteral("?")) + QStringLiteral(" \"") +
+                            name + u'"';
+        if (name.trimmed().isEmpty()) fehler << wer + QStringLiteral(" has no name");
+        else if (objektname.match(name).hasMatch() || (i->object() && name == i->object()->objectName()))
+            fehler << wer + QStringLiteral(" is named by its object name");
+        else if (anzahl.value(name) > 1) fehler << wer + QStringLiteral(" repeats in its window");
+    }
+    fenster->hide();
+    return fehler;
+}
+
 QString zugang(QWidget* w) {
     QAccessibleInterface* i = QAccessible::queryAccessibleInterface(w);
     return i ? i->text(QAccessible::Name) : QStringLiteral("(keine Schnittstelle)");
@@ -401,6 +426,13 @@ TEST(Sprachdateien, EveryControlReadsAsWhatItIsInGermanAndEnglish) {
         EXPECT_NE(zugang(ende), form.findChild<QWidget*>(QStringLiteral("DateTimePicker1"))->toolTip());
         const QStringList fehler = seitenPruefen(form);
         EXPECT_TRUE(fehler.isEmpty()) << f.menue << ":\n" << fehler.join(u'\n').toStdString();
+    }
+
+    // The dialogs the commands show.
+    for (QWidget* dialog : Sprachfenster(form)) {
+        if (dialog == &form) continue;
+        const QStringList fehler = fensterPruefen(dialog);
+        EXPECT_TRUE(fehler.isEmpty()) << fehler.join(u'\n').toStdString();
     }
 
     // A label the program writes reads as it is shown.
