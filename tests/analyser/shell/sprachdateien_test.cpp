@@ -323,11 +323,31 @@ void bedienbare(QAccessibleInterface* i, QList<QAccessibleInterface*>& liste) {
     }
 }
 
+// The controls under the interface: each needs a name, not an object name,
+// that no other control there has.
+QStringList namenPruefen(QAccessibleInterface* wurzel, const QString& ort) {
+    // "Edit3", "UpDown7", "Treffer1": a name made for code, not for people.
+    const QRegularExpression objektname(QStringLiteral("^[A-Za-z]+\\d+$"));
+    QList<QAccessibleInterface*> liste;
+    bedienbare(wurzel, liste);
+    QHash<QString, int> anzahl;
+    for (QAccessibleInterface* i : liste) ++anzahl[i->text(QAccessible::Name)];
+    QStringList fehler;
+    for (QAccessibleInterface* i : liste) {
+        const QString name = i->text(QAccessible::Name);
+        const QString wer = ort + QStringLiteral(": ") + (i->object() ? i->object()->objectName() : QStringLiteral("?")) +
+                            QStringLiteral(" \"") + name + u'"';
+        if (name.trimmed().isEmpty()) fehler << wer + QStringLiteral(" has no name");
+        else if (objektname.match(name).hasMatch() || (i->object() && name == i->object()->objectName()))
+            fehler << wer + QStringLiteral(" is named by its object name");
+        else if (anzahl.value(name) > 1) fehler << wer + QStringLiteral(" repeats there");
+    }
+    return fehler;
+}
+
 // Every shown page of the window, sub-pages included, each brought to the front.
 QStringList seitenPruefen(TForm1& form) {
     QStringList fehler;
-    const QRegularExpression objektname(
-        QStringLiteral("^(Edit|UpDown|Treffer|Quersumme|CheckBox|DateTimePicker|RadioGroup)\\d+$"));
     QList<QPair<QTabWidget*, int>> seiten;
     for (QTabWidget* tabs : form.findChildren<QTabWidget*>()) {
         for (int s = 0; s < tabs->count(); ++s) {
@@ -342,21 +362,7 @@ QStringList seitenPruefen(TForm1& form) {
                 oben->setCurrentWidget(w);
         }
         QApplication::processEvents();
-        QWidget* seite = tabs->widget(s);
-        QList<QAccessibleInterface*> liste;
-        bedienbare(QAccessible::queryAccessibleInterface(seite), liste);
-        QHash<QString, int> anzahl;
-        for (QAccessibleInterface* i : liste) ++anzahl[i->text(QAccessible::Name)];
-        for (QAccessibleInterface* i : liste) {
-            const QString name = i->text(QAccessible::Name);
-            const QString wer = tabs->tabText(s) + QStringLiteral(": ") +
-                                (i->object() ? i->object()->objectName() : QStringLiteral("?")) + QStringLiteral(" \"") +
-                                name + u'"';
-            if (name.trimmed().isEmpty()) fehler << wer + QStringLiteral(" has no name");
-            else if (objektname.match(name).hasMatch() || (i->object() && name == i->object()->objectName()))
-                fehler << wer + QStringLiteral(" is named by its object name");
-            else if (anzahl.value(name) > 1) fehler << wer + QStringLiteral(" repeats on its page");
-        }
+        fehler << namenPruefen(QAccessible::queryAccessibleInterface(tabs->widget(s)), tabs->tabText(s));
     }
     return fehler;
 }
@@ -365,23 +371,11 @@ QStringList seitenPruefen(TForm1& form) {
 QStringList fensterPruefen(QWidget* fenster) {
     fenster->show();
     QApplication::processEvents();
+    QAccessibleInterface* wurzel = QAccessible::queryAccessibleInterface(fenster);
+    QStringList fehler = namenPruefen(wurzel, fenster->objectName());
     QList<QAccessibleInterface*> liste;
-    bedienbare(QAccessible::queryAccessibleInterface(fenster), liste);
-    QHash<QString, int> anzahl;
-    for (QAccessibleInterface* i : liste) ++anzahl[i->text(QAccessible::Name)];
-    QStringList fehler;
+    bedienbare(wurzel, liste);
     if (liste.size() < 3) fehler << fenster->objectName() + QStringLiteral(": hardly any control to read");
-    const QRegularExpression objektname(QStringLiteral("^[A-Za-z]+\\d+$"));
-    for (QAccessibleInterface* i : liste) {
-        const QString name = i->text(QAccessible::Name);
-        const QString wer = fenster->objectName() + QStringLiteral(": ") +
-                            (i->object() ? i->object()->objectName() : QStringLiteral("?")) + QStringLiteral(" \"") +
-                            name + u'"';
-        if (name.trimmed().isEmpty()) fehler << wer + QStringLiteral(" has no name");
-        else if (objektname.match(name).hasMatch() || (i->object() && name == i->object()->objectName()))
-            fehler << wer + QStringLiteral(" is named by its object name");
-        else if (anzahl.value(name) > 1) fehler << wer + QStringLiteral(" repeats in its window");
-    }
     fenster->hide();
     return fehler;
 }

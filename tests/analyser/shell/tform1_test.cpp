@@ -280,13 +280,22 @@ TEST(TForm1, EveryControlHasAnAccessibleName) {
 }
 
 namespace {
-// Catches what the window asks the desktop to open.
+// Catches what the window asks the desktop to open, while it lives.
 class UrlFaenger : public QObject {
     Q_OBJECT
 public:
+    UrlFaenger() {
+        for (const char* schema : kSchemata) QDesktopServices::setUrlHandler(QString::fromLatin1(schema), this, "oeffnen");
+    }
+    ~UrlFaenger() override {
+        for (const char* schema : kSchemata) QDesktopServices::unsetUrlHandler(QString::fromLatin1(schema));
+    }
     QList<QUrl> urls;
 public slots:
     void oeffnen(const QUrl& url) { urls << url; }
+
+private:
+    static constexpr const char* kSchemata[] = {"file", "https"};
 };
 }  // namespace
 
@@ -294,7 +303,6 @@ TEST(TForm1, DocumentationAndLinksOpenWithTheDesktop) {
     TempEnvironment env;
     ScriptedDialogs dialoge;
     UrlFaenger faenger;
-    for (const char* schema : {"file", "https"}) QDesktopServices::setUrlHandler(QString::fromLatin1(schema), &faenger, "oeffnen");
     TForm1 form;
     starten(form);
     auto* doku = form.findChild<QAction*>(QStringLiteral("DokumentationMenu"));
@@ -309,7 +317,6 @@ TEST(TForm1, DocumentationAndLinksOpenWithTheDesktop) {
     QTest::mouseClick(partner, Qt::LeftButton);
     ASSERT_EQ(faenger.urls.size(), 2);
     EXPECT_EQ(faenger.urls[1], QUrl(form.adresse(QStringLiteral("Partnerseite"))));
-    for (const char* schema : {"file", "https"}) QDesktopServices::unsetUrlHandler(QString::fromLatin1(schema));
 }
 
 
@@ -328,7 +335,6 @@ TEST(TForm1, LocksLinksAndBannersWorkFromTheKeyboard) {
     TempEnvironment env;
     ScriptedDialogs dialoge;
     UrlFaenger faenger;
-    for (const char* schema : {"file", "https"}) QDesktopServices::setUrlHandler(QString::fromLatin1(schema), &faenger, "oeffnen");
     TForm1 form;
     starten(form);
     form.activateWindow();
@@ -360,7 +366,6 @@ TEST(TForm1, LocksLinksAndBannersWorkFromTheKeyboard) {
     Fixtures::writeBytes(env.path(QStringLiteral("Zahlorak.pdf")), "%PDF-1.4");
     QTest::keyClick(&form, Qt::Key_F1);
     EXPECT_EQ(faenger.urls, QList<QUrl>({QUrl::fromLocalFile(env.path(QStringLiteral("Zahlorak.pdf")))}));
-    for (const char* schema : {"file", "https"}) QDesktopServices::unsetUrlHandler(QString::fromLatin1(schema));
 
     // Tab goes from the proxy server to its port.
     form.seiten()->setCurrentWidget(form.internetSeite());
