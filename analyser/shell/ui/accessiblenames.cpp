@@ -112,7 +112,7 @@ bool istBeschriftung(const QWidget* k) {
 }
 
 // The caption that leads the control's row: the control in the first column
-// of its grid row, or the label just before it in a row of controls. A
+// of its grid row, or the caption just before it in a row of controls. A
 // command button beside a field says nothing about it.
 const QWidget* zeilenkopf(const QWidget* w) {
     if (!w->parentWidget()) return nullptr;
@@ -133,7 +133,7 @@ const QWidget* zeilenkopf(const QWidget* w) {
     for (int k = stelle - 1; k >= 0; --k) {
         const QWidget* davor = reihe->itemAt(k)->widget();
         if (!davor) continue;  // a spacing
-        return qobject_cast<const QLabel*>(davor) && istBeschriftung(davor) ? davor : nullptr;
+        return istBeschriftung(davor) ? davor : nullptr;
     }
     return nullptr;
 }
