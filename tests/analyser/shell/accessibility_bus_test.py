@@ -10,6 +10,7 @@ position.
 Usage: accessibility_bus_test.py <Tirelo7> <folder of the language files>
 Run inside a session bus (dbus-run-session) on an X display.
 """
+import faulthandler
 import os
 import re
 import shutil
@@ -162,6 +163,8 @@ def sprache_waehlen(fenster, eintraege):
 
 
 def main():
+    # A call the program never answers ends the test with where it hung.
+    faulthandler.dump_traceback_later(240, exit=True)
     programm, land = sys.argv[1], sys.argv[2]
     heim = tempfile.mkdtemp()
     konfig = tempfile.mkdtemp()
