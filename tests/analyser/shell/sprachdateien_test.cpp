@@ -24,6 +24,7 @@
 #include <QLineEdit>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
@@ -319,6 +320,8 @@ void bedienbare(QAccessibleInterface* i, QList<QAccessibleInterface*>& liste) {
         if (kind->object() && kind->object() != i->object() &&
             qobject_cast<QTabWidget*>(kind->object()))
             continue;
+        // An editable combo box's line edit and list are read as the box itself.
+        if (kind->object() && qobject_cast<QComboBox*>(kind->object())) continue;
         bedienbare(kind, liste);
     }
 }
