@@ -25,6 +25,7 @@ import secrets
 import sys
 import threading
 import urllib.parse
+from loopback import announce, http_server, serve
 
 ZEILEN = 12
 POSITIONEN = 7
@@ -32,12 +33,6 @@ OPTIONEN = [("samstag", "Samstag"), ("mittwoch", "Mittwoch"), ("spiel77", "Spiel
             ("super6", "Super 6"), ("gluecksspirale", "Glücksspirale")]
 
 _lock = threading.Lock()
-_print_lock = threading.Lock()
-
-
-def announce(line):
-    with _print_lock:
-        print(line, flush=True)
 
 
 def seite(titel, rumpf):
@@ -200,13 +195,7 @@ def main():
     parser.add_argument("--passwort", default="geheim")
     args = parser.parse_args()
     Handler.shop = Shop(args.benutzer, args.passwort)
-    server = http.server.ThreadingHTTPServer(("127.0.0.1", args.port), Handler)
-    server.daemon_threads = True
-    announce("PORT %d" % server.server_address[1])
-    try:
-        server.serve_forever()
-    except KeyboardInterrupt:
-        pass
+    serve(http_server(Handler, args.port))
     return 0
 
 

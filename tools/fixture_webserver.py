@@ -12,16 +12,10 @@ tests can load slow pages.
 import functools
 import http.server
 import sys
-import threading
 import time
 import urllib.parse
+from loopback import announce, http_server, serve
 
-_print_lock = threading.Lock()
-
-
-def announce(line):
-    with _print_lock:
-        print(line, flush=True)
 
 
 class Handler(http.server.SimpleHTTPRequestHandler):
@@ -46,13 +40,7 @@ def main():
         print(__doc__, file=sys.stderr)
         return 2
     handler = functools.partial(Handler, directory=sys.argv[1])
-    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
-    server.daemon_threads = True
-    announce("PORT %d" % server.server_address[1])
-    try:
-        server.serve_forever()
-    except KeyboardInterrupt:
-        pass
+    serve(http_server(handler))
     return 0
 
 

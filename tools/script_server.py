@@ -15,10 +15,7 @@ import sys
 import tempfile
 
 from testcert import make_certificate
-
-
-def announce(line):
-    print(line, flush=True)
+from loopback import announce, http_server, serve
 
 
 class Handler(http.server.SimpleHTTPRequestHandler):
@@ -39,15 +36,9 @@ def main():
         context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
         context.load_cert_chain(cert, key)
         handler = functools.partial(Handler, directory=sys.argv[1])
-        server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
-        server.daemon_threads = True
+        server = http_server(handler)
         server.socket = context.wrap_socket(server.socket, server_side=True)
-        announce("PORT %d" % server.server_address[1])
-        announce("CERT %s" % cert)
-        try:
-            server.serve_forever()
-        except KeyboardInterrupt:
-            pass
+        serve(server, "CERT %s" % cert)
     return 0
 
 

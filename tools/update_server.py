@@ -31,14 +31,9 @@ import sys
 import threading
 import time
 import urllib.parse
+from loopback import announce, http_server, serve
 
-_print_lock = threading.Lock()
 _EPOCH = datetime.date(1899, 12, 30)
-
-
-def announce(line):
-    with _print_lock:
-        print(line, flush=True)
 
 
 def parse_date(text):
@@ -163,13 +158,7 @@ def main():
     args = parser.parse_args()
     Handler.draws = Draws(args.draws)
     Handler.answers = args.antworten
-    server = http.server.ThreadingHTTPServer(("127.0.0.1", args.port), Handler)
-    server.daemon_threads = True
-    announce("PORT %d" % server.server_address[1])
-    try:
-        server.serve_forever()
-    except KeyboardInterrupt:
-        pass
+    serve(http_server(Handler, args.port))
     return 0
 
 

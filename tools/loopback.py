@@ -1,0 +1,30 @@
+"""What the loopback test servers share: one line at a time on standard
+output (the tests read the port and the request log from it), and a
+threading HTTP server on 127.0.0.1 that runs until interrupted."""
+
+import http.server
+import threading
+
+_print_lock = threading.Lock()
+
+
+def announce(line):
+    with _print_lock:
+        print(line, flush=True)
+
+
+def http_server(handler, port=0):
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", port), handler)
+    server.daemon_threads = True
+    return server
+
+
+def serve(server, *extra_lines):
+    """Announces the port (and any further lines), then serves."""
+    announce("PORT %d" % server.server_address[1])
+    for line in extra_lines:
+        announce(line)
+    try:
+        server.serve_forever()
+    except KeyboardInterrupt:
+        pass
