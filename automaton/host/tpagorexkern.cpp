@@ -162,10 +162,18 @@ void TPagorexKern::skriptSpeichern() {
     if (!geschrieben) DialogService::current().showError(geschrieben.error);
 }
 
+bool TPagorexKern::skriptZurueckholen() {
+    const TScriptInterpreter& i = *m_interpreter;
+    if (i.laeuft() || i.gestarteteDatei().isEmpty()) return false;
+    m_ansicht.editor.skriptschlange().setLines(i.gestartetesSkript());
+    m_ansicht.editor.setScriptEditorVisible(true);
+    m_ansicht.fenster.setWindowCaption(QFileInfo(i.gestarteteDatei()).fileName() + QStringLiteral(" +++ ") +
+                                       m_zustand.Domain);
+    return true;
+}
+
 void TPagorexKern::go(const QString& adresse) {
-    // While recording, the click on Go just recorded becomes a navigation line.
-    Skriptschlange& schlange = m_ansicht.editor.skriptschlange();
-    if (m_aufnahme && !schlange.isEmpty()) schlange.replaceLine(schlange.count() - 1, adresse);
+    if (m_aufnahme && goAufgenommen) goAufgenommen(adresse);
     m_ansicht.seite.navigate(adresse);
 }
 

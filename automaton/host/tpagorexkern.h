@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 class Clock;
@@ -78,12 +79,18 @@ public:
     // The recorder writes the user's actions into the editor.
     bool aufnahme() const { return m_aufnahme; }
     void setAufnahme(bool on);
+    // While recording, "Go" hands its address to the recorder first.
+    std::function<void(const QString&)> goAufgenommen;
 
     // --- commands of the window
     void testKnopf();                              // the test button and F4
     void ausfuehren();                             // "Execute": file dialog, then the run
     void skriptLaden();                            // "Laden"
     void skriptSpeichern();                        // "Speichern"
+    // "Zurückholen": the script the last run started with back into the
+    // editor, its file name in the caption; false during a run or before
+    // the first one.
+    bool skriptZurueckholen();
     void go(const QString& adresse);               // "Go"
     bool favoritSpeichern(const QString& adresse);  // "Favorit speichern"; true when added
     bool userAgentAendern();                       // "User Agent"; true when changed

@@ -1,10 +1,14 @@
 #pragma once
 
+#include "automaton/host/telementaufnahme.h"
+
 #include <QDateTime>
 #include <QPoint>
+#include <QRect>
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class Clock;
 class Skriptschlange;
@@ -24,6 +28,14 @@ public:
 
     // The recording flag changed (the window shows "Stop Rec" or "Record").
     std::function<void(bool)> aufnahmeGeaendert;
+    // Where the window's "Record" ("Stop Rec") and "Go" buttons are, in
+    // screen coordinates: a recorded click on them is no part of the script.
+    std::function<QRect()> stopKnopf;
+    std::function<QRect()> goKnopf;
+    // A screen position as a point of the page view; nullopt outside it.
+    std::function<std::optional<QPoint>(QPoint)> inAnsicht;
+    // One of the window's own popups (a choice list's options) is open.
+    std::function<bool()> popupOffen;
 
     bool laeuft() const { return m_laeuft; }
     Clock& clock() const { return m_clock; }
@@ -33,12 +45,25 @@ public:
     void aufnahme();
     // A key went down (256) or up (257) while the pointer was at `maus`.
     void taste(int nachricht, int virtualKey, QPoint maus);
+    // "Go" while recording: the recorded click on Go becomes the navigation
+    // line; without one the line is added.
+    void go(const QString& adresse);
+    // Element mode: clicks on the page become "FORM:" / "INDEX:" lines.
+    bool elementModus() const { return m_elementModus; }
+    void setElementModus(bool an) { m_elementModus = an; }
+
+    // The screen point of a click line that clicks (x not negative).
+    static std::optional<QPoint> klickPunkt(const QString& zeile);
 
 private:
     void durchgang();
     void anhaengen(const QString& zeile);
     QString sekunden() const;
     void textauswahl();
+    // True when the press at m_probe became element lines.
+    bool elementKlick();
+    void feldAbschliessen();
+    bool letzteZeileKlicktAuf(const std::function<QRect()>& knopf) const;
 
     TSeitenAnsicht& m_seite;
     Skriptschlange& m_schlange;
@@ -50,4 +75,7 @@ private:
     QPoint m_probe;
     QPoint m_vorher;
     bool m_pressVerbraucht = false;
+    bool m_elementModus = false;
+    bool m_druckAufElement = false;  // the press going on was written as an element line
+    TElementAufnahme m_elemente;
 };

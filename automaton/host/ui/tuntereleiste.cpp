@@ -38,42 +38,47 @@ QToolButton* schalter(const QString& name, const QString& text, const QString& z
 
 TUntereLeiste::TUntereLeiste(QWidget* parent)
     : QWidget(parent),
-      favorit(benannt(new QPushButton(QStringLiteral("Favorit speichern")), QStringLiteral("FavoritButton"),
-                      QStringLiteral("Favorit speichern"))),
-      adresse(benannt(new QComboBox, QStringLiteral("ComboBox1"), QStringLiteral("Adresse"))),
+      favorit(benannt(new QPushButton(tr("Favorit speichern")), QStringLiteral("FavoritButton"),
+                      tr("Favorit speichern"))),
+      adresse(benannt(new QComboBox, QStringLiteral("ComboBox1"), tr("Adresse"))),
       go(benannt(new QPushButton(QStringLiteral("Go")), QStringLiteral("GoButton"), QStringLiteral("Go"))),
       stop(benannt(new QPushButton(QStringLiteral("Stop")), QStringLiteral("StopButton"), QStringLiteral("Stop"))),
-      record(benannt(new QPushButton(QStringLiteral("Record")), QStringLiteral("RecordButton"),
-                     QStringLiteral("Record"))),
-      execute(benannt(new QPushButton(QStringLiteral("Execute")), QStringLiteral("ExecuteButton"),
-                      QStringLiteral("Execute"))),
-      automat(benannt(new QPushButton(QStringLiteral("Automat")), QStringLiteral("AutomatButton"),
-                      QStringLiteral("Automat"))),
-      mausabbruch(schalter(QStringLiteral("Mausabbruch"), QStringLiteral("Maus"),
-                           QStringLiteral("Abbruch durch Mausbewegung"), QString())),
-      popupsperre(schalter(QStringLiteral("Popupsperre"), QStringLiteral("Popup"), QStringLiteral("Popupsperre"),
-                           QStringLiteral("Popup ins aktuelle Fenster laden oder blockeren / allow Popup"))),
-      rechteTaste(schalter(QStringLiteral("RechteTaste"), QStringLiteral("Linksh."),
-                           QStringLiteral("Linkshändermaus"), QStringLiteral("Linkshänder-Mouse"))),
+      record(benannt(new QPushButton(tr("Record")), QStringLiteral("RecordButton"),
+                     tr("Record"))),
+      elementAufnahme(schalter(QStringLiteral("ElementAufnahme"), tr("Elem."),
+                               tr("Elemente aufzeichnen"),
+                               QStringLiteral("Aufzeichnen: Klicks auf Formularfelder und Links als FORM:- und "
+                                              "INDEX:-Zeilen statt Bildschirmpositionen / record elements"))),
+      execute(benannt(new QPushButton(tr("Execute")), QStringLiteral("ExecuteButton"),
+                      tr("Execute"))),
+      automat(benannt(new QPushButton(tr("Automat")), QStringLiteral("AutomatButton"),
+                      tr("Automat"))),
+      mausabbruch(schalter(QStringLiteral("Mausabbruch"), tr("Maus"),
+                           tr("Abbruch durch Mausbewegung"), QString())),
+      popupsperre(schalter(tr("Popupsperre"), tr("Popup"), tr("Popupsperre"),
+                           tr("Popup ins aktuelle Fenster laden oder blockeren / allow Popup"))),
+      rechteTaste(schalter(QStringLiteral("RechteTaste"), tr("Linksh."),
+                           tr("Linkshändermaus"), tr("Linkshänder-Mouse"))),
       elementPanel(benannt(new QFrame, QStringLiteral("ElementPanel"),
-                           QStringLiteral("Element an der Mouse-Position"))),
+                           tr("Element an der Mouse-Position"))),
       statusPanel(new QLabel),
       statusLabel(new QLabel),
-      fortschritt(benannt(new QProgressBar, QStringLiteral("ProgressBar1"), QStringLiteral("Fortschritt"))),
+      fortschritt(benannt(new QProgressBar, QStringLiteral("ProgressBar1"), tr("Fortschritt"))),
       remote(benannt(new QPushButton(QStringLiteral("REMOTE")), QStringLiteral("RemoteButton"),
                      QStringLiteral("REMOTE"))),
-      klappe(benannt(new QPushButton, QStringLiteral("KlappLeiste"), QStringLiteral("Leiste ein- und ausklappen"))) {
+      klappe(benannt(new QPushButton, QStringLiteral("KlappLeiste"), tr("Leiste ein- und ausklappen"))) {
     setObjectName(QStringLiteral("PanelUnten"));
     // A screen reader reads what the status texts say: their accessible
     // names are their texts; what they are for is their description.
     statusPanel->setObjectName(QStringLiteral("StatusPanel"));
-    statusPanel->setAccessibleDescription(QStringLiteral("Status"));
+    statusPanel->setAccessibleDescription(tr("Status"));
     statusLabel->setObjectName(QStringLiteral("StatusLabel"));
-    statusLabel->setAccessibleDescription(QStringLiteral("Statuszeile"));
+    statusLabel->setAccessibleDescription(tr("Statuszeile"));
     setFixedHeight(kHoehe);
     for (QWidget* w : {static_cast<QWidget*>(klappe), static_cast<QWidget*>(favorit),
                        static_cast<QWidget*>(adresse), static_cast<QWidget*>(go), static_cast<QWidget*>(stop),
-                       static_cast<QWidget*>(record), static_cast<QWidget*>(execute),
+                       static_cast<QWidget*>(record), static_cast<QWidget*>(elementAufnahme),
+                       static_cast<QWidget*>(execute),
                        static_cast<QWidget*>(automat), static_cast<QWidget*>(mausabbruch),
                        static_cast<QWidget*>(popupsperre), static_cast<QWidget*>(rechteTaste),
                        static_cast<QWidget*>(elementPanel), static_cast<QWidget*>(statusPanel),
@@ -82,17 +87,17 @@ TUntereLeiste::TUntereLeiste(QWidget* parent)
         w->setParent(this);
     }
 
-    favorit->setToolTip(QStringLiteral("Adresse in die Favoritenliste übernehmen"));
+    favorit->setToolTip(tr("Adresse in die Favoritenliste übernehmen"));
     adresse->setEditable(true);
     adresse->setInsertPolicy(QComboBox::NoInsert);
     go->setDefault(true);
-    record->setToolTip(QStringLiteral("Aufzeichnen einer Scriptdatei  / record script "));
-    execute->setToolTip(QStringLiteral("ausführen einer Script-Dateien  / exceute one script"));
+    record->setToolTip(tr("Aufzeichnen einer Scriptdatei  / record script "));
+    execute->setToolTip(tr("ausführen einer Script-Dateien  / exceute one script"));
     automat->setToolTip(
-        QStringLiteral("Einstellung und starten verschiedener Script-Dateien / start script from automat"));
+        tr("Einstellung und starten verschiedener Script-Dateien / start script from automat"));
     elementPanel->setFrameShape(QFrame::Panel);
     elementPanel->setFrameShadow(QFrame::Raised);
-    elementPanel->setToolTip(QStringLiteral("Element an der Mouse-Position"));
+    elementPanel->setToolTip(tr("Element an der Mouse-Position"));
     elementPanel->installEventFilter(this);
     statusPanel->setFrameShape(QFrame::Panel);
     statusPanel->setFrameShadow(QFrame::Sunken);
@@ -108,7 +113,7 @@ TUntereLeiste::TUntereLeiste(QWidget* parent)
     klappe->setFlat(true);
     klappe->setCursor(Qt::SizeVerCursor);
     klappe->setFocusPolicy(Qt::NoFocus);
-    klappe->setToolTip(QStringLiteral("Leiste ein- und ausklappen"));
+    klappe->setToolTip(tr("Leiste ein- und ausklappen"));
     klappe->setStyleSheet(QStringLiteral("QPushButton { background: palette(mid); border: none; }"));
     connect(klappe, &QPushButton::clicked, this, [this] { setEingeklappt(!m_eingeklappt); });
     anordnen();
@@ -145,7 +150,11 @@ void TUntereLeiste::anordnen() {
 
     // Second row: commands, toggles, the small panel, status and progress.
     int x = kRand;
-    for (QPushButton* knopf : {record, execute, automat}) {
+    record->setGeometry(x, kZeile2, kKnopfBreite, kZeilenHoehe);
+    x += kKnopfBreite + 1;
+    elementAufnahme->setGeometry(x, kZeile2, kSchalterBreite, kZeilenHoehe);
+    x += kSchalterBreite + 4;
+    for (QPushButton* knopf : {execute, automat}) {
         knopf->setGeometry(x, kZeile2, kKnopfBreite, kZeilenHoehe);
         x += kKnopfBreite + 4;
     }

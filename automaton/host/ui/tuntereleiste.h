@@ -34,6 +34,7 @@ public:
     QPushButton* go;
     QPushButton* stop;
     QPushButton* record;
+    QToolButton* elementAufnahme;  // the recorder writes element lines
     QPushButton* execute;
     QPushButton* automat;
     QToolButton* mausabbruch;

@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QTest>
 #include <QPushButton>
+#include <QToolButton>
 #include <QTimer>
 #include <QWebEngineView>
 
@@ -31,6 +32,16 @@ const char* const kSeite =
     "<input id=\"feld\" style=\"position:absolute;left:20px;top:20px;width:200px;height:30px\">"
     "<p id=\"wort\" style=\"position:absolute;left:20px;top:100px\">Hallo Welt</p>"
     "</body></html>";
+
+// A login form well below the top, so that a click on it as a screen
+// position misses once the window has moved.
+const char* const kAnmeldung =
+    "<!DOCTYPE html><html><body style=\"margin:0\">"
+    "<form name=\"login\" action=\"willkommen.html\" style=\"position:absolute;left:40px;top:200px\">"
+    "<input name=\"user\" style=\"display:block;width:200px;height:30px\">"
+    "<input name=\"pw\" type=\"password\" style=\"display:block;width:200px;height:30px;margin-top:20px\">"
+    "<input type=\"submit\" value=\"Anmelden\" style=\"display:block;width:200px;height:30px;margin-top:20px\">"
+    "</form></body></html>";
 
 // Steps that run inside the recorder's loop: each waits for its condition,
 // then acts; the loop itself keeps sampling between them.
@@ -215,6 +226,44 @@ TEST_F(RekorderX11Test, ARecordedSessionRunsBack) {
                   .value_or(QVariant())
                   .toString(),
               QStringLiteral("b"));
+}
+
+TEST_F(RekorderX11Test, ARecordedElementLoginReplaysAfterTheWindowMoved) {
+    server.page(QStringLiteral("anmeldung.html"), QString::fromUtf8(kAnmeldung));
+    server.page(QStringLiteral("willkommen.html"), QStringLiteral("<p>Willkommen</p>"));
+    const QString anmeldung = server.url(QStringLiteral("anmeldung.html"));
+    laden(anmeldung);
+    form->untereLeiste()->elementAufnahme->setChecked(true);
+    auto tippe = [this](QList<int> tasten) {
+        QList<Schritt> schritte;
+        for (int taste : tasten) {
+            schritte << tu([this, taste] { x11->key(taste, false); }) << proben()
+                     << tu([this, taste] { x11->key(taste, true); }) << proben();
+        }
+        return schritte;
+    };
+    QList<Schritt> schritte = klick(imBrowser({100, 215}));
+    schritte << tippe({65, 66});                      // "ab"
+    schritte << klick(imBrowser({100, 265})) << tippe({67});  // "c"
+    schritte << klick(imBrowser({100, 315}));
+    schritte << wenn([this] { return seitenUrl().contains(QStringLiteral("willkommen.html")); });
+    schritte << stopRec();
+    aufnehmen(schritte);
+    EXPECT_EQ(form->skriptschlange().lines(),
+              QStringList({QStringLiteral("FORM:login,user,ab"), QStringLiteral("FORM:login,pw,c"),
+                           QStringLiteral("INDEX:INDEX,6,CLICK")}));
+
+    // The window moves and shrinks; the recorded lines find the form where it is now.
+    form->setWindowState(Qt::WindowNoState);
+    const QRect vorher = form->geometry();
+    form->setGeometry(vorher.adjusted(150, 120, -150, -120));
+    ASSERT_TRUE(warteBis([&] { return form->geometry() != vorher; }));
+    const QStringList aufnahme = form->skriptschlange().lines();
+    laden(anmeldung);
+    form->skriptschlange().setLines(aufnahme);
+    ASSERT_TRUE(form->interpreter().starteTest());
+    EXPECT_TRUE(warteBis([this] { return seitenUrl().contains(QStringLiteral("willkommen.html")); }));
+    EXPECT_TRUE(seitenUrl().endsWith(QStringLiteral("willkommen.html?user=ab&pw=c"))) << seitenUrl().toStdString();
 }
 
 }  // namespace

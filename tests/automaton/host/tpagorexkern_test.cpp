@@ -113,23 +113,22 @@ TEST_F(KernTest, SwitchesStartAsDesignedAndFollowScriptsAndTheSetting) {
     EXPECT_TRUE(kern->rechteTaste()) << "the first showing leaves the mouse buttons as they are";
 }
 
-TEST_F(KernTest, GoWhileRecordingTurnsTheLastLineIntoTheAddress) {
+TEST_F(KernTest, GoWhileRecordingHandsTheAddressToTheRecorder) {
     starte();
     QSignalSpy aufnahme(kern.get(), &TPagorexKern::aufnahmeGeaendert);
+    QStringList aufgenommen;
+    kern->goAufgenommen = [&](const QString& adresse) { aufgenommen << adresse; };
     ansicht.setScript({"1;10;10", "2;300;700"});
     kern->go(QStringLiteral("http://127.0.0.1/eins.html"));
-    EXPECT_EQ(ansicht.script(), (QStringList{"1;10;10", "2;300;700"}));
+    EXPECT_TRUE(aufgenommen.isEmpty());
 
     kern->setAufnahme(true);
     kern->setAufnahme(true);
     kern->go(QStringLiteral("http://127.0.0.1/zwei.html"));
-    EXPECT_EQ(ansicht.script(), (QStringList{"1;10;10", "http://127.0.0.1/zwei.html"}));
+    EXPECT_EQ(aufgenommen, QStringList{"http://127.0.0.1/zwei.html"});
+    EXPECT_EQ(ansicht.script(), (QStringList{"1;10;10", "2;300;700"})) << "the recorder decides about the lines";
     EXPECT_EQ(ansicht.navigations, (QStringList{"http://127.0.0.1/eins.html", "http://127.0.0.1/zwei.html"}));
     EXPECT_EQ(aufnahme.size(), 1);
-
-    ansicht.setScript({});
-    kern->go(QStringLiteral("http://127.0.0.1/drei.html"));
-    EXPECT_TRUE(ansicht.script().isEmpty()) << "an empty editor gets no line";
 }
 
 TEST_F(KernTest, CommandLineRunsWhenTheWindowIsFirstShown) {

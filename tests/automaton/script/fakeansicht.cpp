@@ -37,7 +37,11 @@ public:
         for (const FakeElement& e : m_page.elements) result.append(e.failing ? QString() : e.text);
         return result;
     }
-    std::optional<int> elementAt(QPoint) override { return std::nullopt; }
+    std::optional<int> elementAt(QPoint punkt) override {
+        return m_page.elementAtPoint ? m_page.elementAtPoint(punkt) : std::nullopt;
+    }
+    bool hasTextSelection() override { return m_page.textSelected; }
+    void clearSelection() override { m_page.textSelected = false; }
     bool setValue(int index, const QString& value) override {
         FakeElement* e = act(index, QStringLiteral("set %1=%2").arg(index).arg(value));
         if (e) e->value = value;

@@ -11,6 +11,8 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
+#include <optional>
 
 // A clock the test moves by hand.
 class FakeClock : public Clock {
@@ -76,6 +78,9 @@ struct FakePage {
     QList<FakeElement> elements;
     QList<FakeForm> forms;
     QList<Frame> frames;
+    bool textSelected = false;  // the user selected text on the page
+    // Which element lies at a point of the view; none when not set.
+    std::function<std::optional<int>(QPoint)> elementAtPoint;
 };
 
 // The external browser's page of FakeAnsicht: what it is asked to do goes
@@ -150,9 +155,10 @@ public:
     void minimizeApplication() override { log << QStringLiteral("minimize"); }
     void restoreAndRaiseApplication() override { log << QStringLiteral("raise"); }
     void closeProgram() override { log << QStringLiteral("close"); }
-    void showMessageWindow(const QString& text) override {
+    bool showMessageWindow(const QString& text) override {
         messageWindows << text;
         if (whileMessageWindowOpen) whileMessageWindowOpen();
+        return std::exchange(stopInMessageWindow, false);
     }
     void showElementAtMouse() override { log << QStringLiteral("element at mouse"); }
 
@@ -165,6 +171,7 @@ public:
     QStringList log;
     QStringList messageWindows;
     std::function<void()> whileMessageWindowOpen;
+    bool stopInMessageWindow = false;  // the next message window's "Script beenden"
     bool editorVisible = true;
     QString dataView;
     bool dataViewVisible = false;
