@@ -15,6 +15,19 @@ public:
     // connection): told apart from a notice by its icon and title. A service
     // that does not tell them apart shows it as a message.
     virtual void showError(const QString& text) { showMessage(text); }
+    // A box that a running script opens: besides OK it offers to stop the
+    // script (a button, Escape and F4). True when the user chose to stop.
+    virtual bool showRunMessage(const QString& text) {
+        showMessage(text);
+        return false;
+    }
+    // An input box of a running script with the same choice; `stop` tells
+    // whether the user chose to stop (the answer is then empty).
+    virtual std::optional<QString> runInputBox(const QString& caption, const QString& prompt,
+                                               const QString& defaultValue, bool& stop) {
+        stop = false;
+        return inputBox(caption, prompt, defaultValue);
+    }
     // Yes/No question; true for Yes.
     virtual bool askYesNo(const QString& text, const QString& caption) = 0;
     // Input box; no value when the user cancels.

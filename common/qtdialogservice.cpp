@@ -3,11 +3,65 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QShortcut>
+#include <QVBoxLayout>
 
 namespace {
 QWidget* parentWindow() { return QApplication::activeWindow(); }
+
+const char* const kScriptBeenden = QT_TRANSLATE_NOOP("QtDialogService", "Script beenden");
+
+// The button that stops the script, also reached by Escape and F4.
+QPushButton* stoppKnopf(QDialog& box, QPushButton* knopf) {
+    knopf->setObjectName(QStringLiteral("ScriptBeenden"));
+    knopf->setToolTip(QCoreApplication::translate("QtDialogService", "Das laufende Script beenden (Esc, F4)"));
+    auto* f4 = new QShortcut(QKeySequence(Qt::Key_F4), &box);
+    QObject::connect(f4, &QShortcut::activated, knopf, &QPushButton::click);
+    return knopf;
+}
 }  // namespace
+
+bool QtDialogService::showRunMessage(const QString& text) {
+    QMessageBox box(QMessageBox::Information, QApplication::applicationDisplayName(), text, QMessageBox::Ok,
+                    parentWindow());
+    QPushButton* stopp = stoppKnopf(box, box.addButton(QCoreApplication::translate("QtDialogService", kScriptBeenden), QMessageBox::RejectRole));
+    box.setEscapeButton(stopp);
+    box.setDefaultButton(QMessageBox::Ok);
+    box.exec();
+    return box.clickedButton() == stopp;
+}
+
+std::optional<QString> QtDialogService::runInputBox(const QString& caption, const QString& prompt,
+                                                    const QString& defaultValue, bool& stop) {
+    QDialog box(parentWindow());
+    box.setWindowTitle(caption);
+    auto* layout = new QVBoxLayout(&box);
+    auto* frage = new QLabel(prompt, &box);
+    auto* feld = new QLineEdit(defaultValue, &box);
+    frage->setBuddy(feld);
+    auto* knoepfe = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &box);
+    QPushButton* stopp = stoppKnopf(box, knoepfe->addButton(QCoreApplication::translate("QtDialogService", kScriptBeenden), QDialogButtonBox::ActionRole));
+    layout->addWidget(frage);
+    layout->addWidget(feld);
+    layout->addWidget(knoepfe);
+    stop = false;
+    QObject::connect(knoepfe, &QDialogButtonBox::accepted, &box, &QDialog::accept);
+    QObject::connect(knoepfe, &QDialogButtonBox::rejected, &box, &QDialog::reject);
+    // Escape stops the run here too: a box of a run is never just closed.
+    QObject::connect(stopp, &QPushButton::clicked, &box, [&] {
+        stop = true;
+        box.reject();
+    });
+    auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), &box);
+    QObject::connect(esc, &QShortcut::activated, stopp, &QPushButton::click);
+    if (box.exec() != QDialog::Accepted) return std::nullopt;
+    return feld->text();
+}
 
 void QtDialogService::showMessage(const QString& text) {
     QMessageBox::information(parentWindow(), QApplication::applicationDisplayName(), text);

@@ -6,6 +6,9 @@ class QtDialogService : public DialogService {
 public:
     void showMessage(const QString& text) override;
     void showError(const QString& text) override;
+    bool showRunMessage(const QString& text) override;
+    std::optional<QString> runInputBox(const QString& caption, const QString& prompt, const QString& defaultValue,
+                                       bool& stop) override;
     bool askYesNo(const QString& text, const QString& caption) override;
     std::optional<QString> inputBox(const QString& caption, const QString& prompt,
                                     const QString& defaultValue) override;

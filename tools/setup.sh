@@ -26,7 +26,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth dbus dbus-x11 fonts-dejavu-core
   python3 python3-aiosmtpd openssl
-  chromium qt6-translations-l10n desktop-file-utils appstream
+  chromium qt6-translations-l10n qt6-l10n-tools qt6-tools-dev desktop-file-utils appstream
   at-spi2-core python3-pyatspi gir1.2-atspi-2.0
 )
 

@@ -1,6 +1,7 @@
 #include "automaton/host/tfernsteuerung.h"
 #include "automaton/host/tkommandozeile.h"
 #include "automaton/host/ui/enginesandbox.h"
+#include "automaton/host/ui/pagorexsprache.h"
 #include "automaton/host/ui/softwarerendering.h"
 #include "automaton/host/ui/tmainform.h"
 #include "automaton/input/systemeingabe.h"
@@ -15,6 +16,7 @@
 #include <QDBusConnection>
 #include <QFileInfo>
 #include <QIcon>
+#include <QLocale>
 #include <QLoggingCategory>
 #include <QWebEngineProfile>
 
@@ -69,6 +71,8 @@ int main(int argc, char** argv) {
         QApplication::closeAllWindows();
         QApplication::quit();
     });
+    // The system's language, for the captions and for Qt's own dialogs.
+    PagorexSprache::laden(QLocale::system());
     QtDialogService dialogs;
     DialogService::install(&dialogs);
     QtClipboard clipboard;

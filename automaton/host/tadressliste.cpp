@@ -1,11 +1,15 @@
 #include "automaton/host/tadressliste.h"
 
+#include "common/programdirectory.h"
 #include "common/textfile.h"
 
 #include <QFileInfo>
+#include <QUrl>
 
 QStringList TAdressliste::vorgaben() {
-    return {QStringLiteral("https://www.wikipedia.org/"), QStringLiteral("https://duckduckgo.com/")};
+    // The sample page delivered with the program, which its sample script fills.
+    const QString beispiel = resourcePath("PAGOREX_HOME", QStringLiteral("Beispiel/Beispiel.html"));
+    return {QUrl::fromLocalFile(beispiel).toString(), QStringLiteral("https://www.wikipedia.org/")};
 }
 
 bool TAdressliste::laden(const QString& pfad) {

@@ -9,8 +9,8 @@ TEditorVorlage suche(const QString& knopf, const QString& befehl, const QString&
 }
 
 TEditorVorlage bedingung(const QString& knopf, const QString& befehl, const QString& werte) {
-    static const QString hinweis =
-        QStringLiteral("Bedingung vergleicht Zahl1 und Zahl2 mit möglichen Operatoren > < = <=  >= <>");
+    static const QString hinweis = QString::fromUtf8(QT_TRANSLATE_NOOP(
+        "TEditorVorlage", "Bedingung vergleicht Zahl1 und Zahl2 mit möglichen Operatoren > < = <=  >= <>"));
     const QString anweisung = QStringLiteral("Anweisung oder Script Vergleich ") + werte;
     return {knopf, hinweis, {befehl + QStringLiteral(":>"), anweisung + QStringLiteral(" richtig"),
                              anweisung + QStringLiteral(" falsch")}};
@@ -28,13 +28,13 @@ QList<TEditorVorlage> editorVorlagen() {
         {QStringLiteral("Z2"), {}, {QStringLiteral("SETZAHL2=")}},
         {QStringLiteral("T1"), {}, {QStringLiteral("SETTEXT1=")}},
         {QStringLiteral("T2"), {}, {QStringLiteral("SETTEXT2=")}},
-        {QStringLiteral("Warten"), {}, {QStringLiteral("WARTEZEIT:30")}},
-        {QStringLiteral("Fehler"), {}, {QStringLiteral("ERROR: Script wird abgebrochen!")}},
-        {QStringLiteral("Mittelung"), {}, {QStringLiteral("MELDUNG: [TEXT1] gefunden weiter gehts")}},
-        bedingung(QStringLiteral("Bedingung Zahl"), QStringLiteral("BEDINGUNG"), QStringLiteral("Zahl1 und Zahl2")),
-        bedingung(QStringLiteral("Bedingung Text"), QStringLiteral("BEDINGUNGTEXT"), QStringLiteral("TEXT1 und TEXT2")),
-        {QStringLiteral("Suche"), {}, {QStringLiteral("SUCHE: TEXT"), QStringLiteral("Anweisung TEXT gefunden"),
+        {QString::fromUtf8(QT_TRANSLATE_NOOP("TEditorVorlage", "Warten")), {}, {QStringLiteral("WARTEZEIT:30")}},
+        {QString::fromUtf8(QT_TRANSLATE_NOOP("TEditorVorlage", "Fehler")), {}, {QStringLiteral("ERROR: Script wird abgebrochen!")}},
+        {QString::fromUtf8(QT_TRANSLATE_NOOP("TEditorVorlage", "Mittelung")), {}, {QStringLiteral("MELDUNG: [TEXT1] gefunden weiter gehts")}},
+        bedingung(QString::fromUtf8(QT_TRANSLATE_NOOP("TEditorVorlage", "Bedingung Zahl")), QStringLiteral("BEDINGUNG"), QStringLiteral("Zahl1 und Zahl2")),
+        bedingung(QString::fromUtf8(QT_TRANSLATE_NOOP("TEditorVorlage", "Bedingung Text")), QStringLiteral("BEDINGUNGTEXT"), QStringLiteral("TEXT1 und TEXT2")),
+        {QString::fromUtf8(QT_TRANSLATE_NOOP("TEditorVorlage", "Suche")), {}, {QStringLiteral("SUCHE: TEXT"), QStringLiteral("Anweisung TEXT gefunden"),
                                        QStringLiteral("Anweisung TEXT nicht gefunden")}},
-        {QStringLiteral("Exec"), {}, {QStringLiteral("EXECFUNC:Auszuführende Scriptfunction,javascript")}, true},
+        {QString::fromUtf8(QT_TRANSLATE_NOOP("TEditorVorlage", "Exec")), {}, {QStringLiteral("EXECFUNC:Auszuführende Scriptfunction,javascript")}, true},
     };
 }

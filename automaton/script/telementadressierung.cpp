@@ -115,7 +115,9 @@ void TElementAdressierung::ControlSetzen(const QString& form, const QString& fel
         const std::optional<TFormularInfo> formular = formularFinden(*dokument, form);
         if (!formular) {
             const QString meldung = QStringLiteral("Kann Formular ") + form + QStringLiteral(" nicht finden");
-            DialogService::current().showMessage(meldung);
+            m_boxen->meldung(meldung);
+            // Stopped from the box: nothing failed, the run is over.
+            if (m_laufGueltig && !m_laufGueltig()) return;
             throw TickFehler(meldung);
         }
         if (wert.toUpper() == QLatin1String("SUBMIT")) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "automaton/script/tlaufboxen.h"
+
 #include <QString>
 
 #include <functional>
@@ -35,6 +37,8 @@ public:
     // input waits for the page while events are processed); the line is
     // then left alone.
     void setLaufPruefung(std::function<bool()> pruefung) { m_laufGueltig = std::move(pruefung); }
+    // The boxes of the run, with its way out.
+    void setLaufBoxen(const TLaufBoxen& boxen) { m_boxen = &boxen; }
     // Whether the file name from the given position of the current line to
     // its end keeps the folder the script wrote (see TPlatzhalterZeile); a
     // file input is filled only with such a name.
@@ -78,6 +82,7 @@ private:
     TEditorAnsicht& m_editor;
     TStatusAnsicht& m_status;
     std::function<bool()> m_laufGueltig;
+    const TLaufBoxen* m_boxen = &TLaufBoxen::ohneLauf();
     std::function<bool(qsizetype)> m_dateinameGueltig;
     bool m_wertAusSkript = true;  // the value of the current line may name a file
 };

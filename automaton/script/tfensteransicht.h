@@ -16,8 +16,9 @@ public:
     // tick), so implementations close through the event loop.
     virtual void closeProgram() = 0;
     // The message window of "MELDUNG:" (no caption, large centred text,
-    // one OK button); modal.
-    virtual void showMessageWindow(const QString& text) = 0;
+    // an OK button and one that stops the script); modal. True when the
+    // user chose to stop the script.
+    virtual bool showMessageWindow(const QString& text) = 0;
     // Serves a pending "element at the mouse position" request (the
     // interpreter calls it at the tick after TScriptInterpreter::
     // elementAnMausAnfordern()).

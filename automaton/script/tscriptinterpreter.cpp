@@ -50,6 +50,11 @@ TScriptInterpreter::TScriptInterpreter(TScriptZustand& zustand, const TBrowserAn
     setzeIntervall(m_zustand.Tempo);
     connect(&m_timer, &QTimer::timeout, this, &TScriptInterpreter::Tick);
     m_seitensuche.setSkriptdateiQuelle([this] { return m_letzteSkriptdatei; });
+    m_boxen.stoppen = [this] {
+        if (m_laeuft) stoppe();
+    };
+    m_seitensuche.setLaufBoxen(m_boxen);
+    m_elementAdressierung.setLaufBoxen(m_boxen);
     m_seitensuche.setLaufPruefung([this] { return laufUnveraendert(); });
     m_elementAdressierung.setLaufPruefung([this] { return laufUnveraendert(); });
     m_elementAdressierung.setDateinamenPruefung(
@@ -94,7 +99,7 @@ void TScriptInterpreter::setzeSchalter(bool& schalter, bool an) {
 }
 
 void TScriptInterpreter::testmeldung(const QString& text) {
-    if (m_zustand.Testmodus) DialogService::current().showMessage(text);
+    if (m_zustand.Testmodus) m_boxen.meldung(text);
 }
 
 // --- starting and stopping ---------------------------------------------------
@@ -106,6 +111,8 @@ bool TScriptInterpreter::starteDatei(const QString& pfad, StartArt art) {
         return false;
     }
     schlange().setLines(zeilen.value);
+    m_gestartetesSkript = zeilen.value;
+    m_gestarteteDatei = pfad;
     m_ansicht.editor.setScriptEditorVisible(true);
     m_zustand.LetzteAktion = m_clock.now();
     if (art == StartArt::Kommandozeile) {
@@ -139,6 +146,9 @@ bool TScriptInterpreter::starteTest() {
         DialogService::current().showError(gespeichert.error);
         return false;
     }
+    m_gestartetesSkript = schlange().lines();
+    // A script loaded or handed over last is what the user tests.
+    m_gestarteteDatei = m_letzteSkriptdatei.isEmpty() ? testDatei() : m_letzteSkriptdatei;
     m_ansicht.status.setStatusPanel(QStringLiteral("Script nach Test.vks gespeichert"));
     m_ansicht.status.setStatusPanel(QStringLiteral("Test gestartet"));
     m_zustand.LetzteAktion = m_clock.now();
@@ -389,8 +399,8 @@ void TScriptInterpreter::baueRegeln() {
         {QStringLiteral("READYOFF"), V::GanzeZeile, schalter([&z] { z.Bereit = false; })},
         {QStringLiteral("PRAESENTATIONON"), V::GanzeZeile, schalter([this] { praesentation(true); })},
         {QStringLiteral("PRAESENTATIONOFF"), V::GanzeZeile, schalter([this] { praesentation(false); })},
-        {QStringLiteral("ENTWURFON"), V::GanzeZeile, schalter([&z] { z.Entwurf = true; })},
-        {QStringLiteral("ENTWURFOFF"), V::GanzeZeile, schalter([&z] { z.Entwurf = false; })},
+        {QStringLiteral("ENTWURFON"), V::GanzeZeile, schalter([this] { setzeSchalter(m_zustand.Entwurf, true); })},
+        {QStringLiteral("ENTWURFOFF"), V::GanzeZeile, schalter([this] { setzeSchalter(m_zustand.Entwurf, false); })},
         {QStringLiteral("INFRONTON"), V::GanzeZeile, schalter([&z] { z.Vordergrund = true; })},
         {QStringLiteral("INFRONTOFF"), V::GanzeZeile, schalter([&z] { z.Vordergrund = false; })},
         {QStringLiteral("TESTON"), V::GanzeZeile, schalter([&z] { z.Testmodus = true; })},
@@ -531,9 +541,9 @@ void TScriptInterpreter::meldung(const QString& zeile) {
         if (datei.isFile() && m_zeile.dateinameAusSkript(zeile.indexOf(QLatin1Char(':')) + 1)) {
             const auto inhalt = TextFile::readText(datei.filePath());
             if (!inhalt) throw TickFehler(inhalt.error);
-            m_ansicht.fenster.showMessageWindow(inhalt.value);
-        } else {
-            m_ansicht.fenster.showMessageWindow(text);
+            if (m_ansicht.fenster.showMessageWindow(inhalt.value)) m_boxen.stoppen();
+        } else if (m_ansicht.fenster.showMessageWindow(text)) {
+            m_boxen.stoppen();
         }
     }
     entferneKopf();
@@ -541,7 +551,7 @@ void TScriptInterpreter::meldung(const QString& zeile) {
 
 void TScriptInterpreter::fehler(const QString& zeile) {
     const QString text = nachErstem(zeile, QLatin1Char(':'));
-    if (!text.isEmpty()) DialogService::current().showMessage(text);
+    if (!text.isEmpty()) m_boxen.meldung(text);
     if (laufUnveraendert()) schlange().clear();
 }
 

@@ -2,11 +2,13 @@
 
 #include "automaton/script/tbrowseransicht.h"
 #include "automaton/script/telementadressierung.h"
+#include "automaton/script/tlaufboxen.h"
 #include "automaton/script/tplatzhalterzeile.h"
 #include "automaton/script/tseitensuche.h"
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QTimer>
 
 #include <functional>
@@ -81,6 +83,11 @@ public:
     // Timerfunktion!"); empty until a line fails.
     QString letzterFehler() const { return m_letzterFehler; }
 
+    // The lines the last run started with, which a finished run leaves
+    // behind as an empty editor, and the file they came from.
+    const QStringList& gestartetesSkript() const { return m_gestartetesSkript; }
+    const QString& gestarteteDatei() const { return m_gestarteteDatei; }
+
     TElementAdressierung& elementAdressierung() { return m_elementAdressierung; }
     TSeitensuche& seitensuche() { return m_seitensuche; }
 
@@ -98,6 +105,8 @@ public:
     // replaced (a command that waited in a modal window checks this before
     // it changes the queue).
     bool laufUnveraendert() const { return m_laufNummer == m_laufNummerDesTicks; }
+    // The boxes a run opens, each with the choice to stop the run.
+    const TLaufBoxen& laufBoxen() const { return m_boxen; }
     // A diagnostic message box, shown only in test mode.
     void testmeldung(const QString& text);
     // Reports a changed variable ("TEXT1", "TEXT2", "ZAHL1", "ZAHL2").
@@ -165,6 +174,7 @@ private:
     TBrowserAnsicht m_ansicht;
     TEingabe& m_eingabe;
     Clock& m_clock;
+    TLaufBoxen m_boxen;
     TElementAdressierung m_elementAdressierung;
     TSeitensuche m_seitensuche;
 
@@ -178,6 +188,8 @@ private:
     QString m_testOrdner;
     QString m_letzteSkriptdatei;
     QString m_letzterFehler;
+    QStringList m_gestartetesSkript;
+    QString m_gestarteteDatei;
     TPlatzhalterZeile m_zeile;  // the current tick's line after its placeholders
 
     std::vector<Regel> m_gruppeA;

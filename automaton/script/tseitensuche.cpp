@@ -81,7 +81,7 @@ void TSeitensuche::entferne(int zeile) {
 }
 
 void TSeitensuche::testmeldung(const QString& text) {
-    if (m_zustand.Testmodus) DialogService::current().showMessage(text);
+    if (m_zustand.Testmodus) m_boxen->meldung(text);
 }
 
 void TSeitensuche::titelSetzen() {
@@ -155,7 +155,7 @@ void TSeitensuche::inputBox(const QString& zeile, const QString& variable) {
     const QString vorgabe = komma < 0 ? QString() : nachFeld1.mid(komma + 1);
 
     const QString antwort =
-        DialogService::current().inputBox(QStringLiteral("Eingabe"), frage, vorgabe).value_or(vorgabe);
+        m_boxen->eingabe(QStringLiteral("Eingabe"), frage, vorgabe).value_or(vorgabe);
     if (!laufGueltig()) return;  // stopped while the box was open
     const int nummer = variable.endsWith(QLatin1Char('2')) ? 2 : 1;
     if (variable.startsWith(QLatin1Char('T'))) {

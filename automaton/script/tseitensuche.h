@@ -2,6 +2,8 @@
 
 #include "automaton/script/tbrowseransicht.h"
 
+#include "automaton/script/tlaufboxen.h"
+
 #include <QString>
 
 #include <functional>
@@ -43,6 +45,8 @@ public:
     // that waited in a modal window (input box, test mode box) may find the
     // run stopped and the script restored; it then leaves the queue alone.
     void setLaufPruefung(std::function<bool()> pruefung) { m_laufGueltig = std::move(pruefung); }
+    // The boxes of the run, with its way out.
+    void setLaufBoxen(const TLaufBoxen& boxen) { m_boxen = &boxen; }
 
     // `nummer` is 1 or 2.
     void replText(const QString& zeile, int nummer);     // "REPLTEXT1," / "REPLTEXT2,"
@@ -84,4 +88,5 @@ private:
     Melder m_variableGeaendert;
     std::function<QString()> m_skriptdatei;
     std::function<bool()> m_laufGueltig;
+    const TLaufBoxen* m_boxen = &TLaufBoxen::ohneLauf();
 };

@@ -9,6 +9,22 @@ void ScriptedDialogs::showMessage(const QString& text) {
     log << QStringLiteral("message: ") + text;
 }
 
+bool ScriptedDialogs::showRunMessage(const QString& text) {
+    showMessage(text);
+    if (m_stops.empty()) return false;
+    m_stops.pop_front();
+    return true;
+}
+
+std::optional<QString> ScriptedDialogs::runInputBox(const QString& caption, const QString& prompt,
+                                                    const QString& defaultValue, bool& stop) {
+    stop = !m_stops.empty();
+    if (!stop) return inputBox(caption, prompt, defaultValue);
+    m_stops.pop_front();
+    log << QStringLiteral("input: %1 | %2 | %3").arg(caption, prompt, defaultValue);
+    return std::nullopt;
+}
+
 bool ScriptedDialogs::askYesNo(const QString& text, const QString& caption) {
     log << QStringLiteral("yesno: %1 | %2").arg(caption, text);
     if (beforeYesNo) beforeYesNo();

@@ -19,8 +19,15 @@ public:
     void answerYesNo(bool yes) { m_yesNo.push_back(yes); }
     void answerInput(std::optional<QString> text) { m_inputs.push_back(std::move(text)); }
     void answerFile(const QString& path) { m_files.push_back(path); }
+    // The next box of a running script is answered with "Script beenden".
+    void answerStopScript() { m_stops.push_back(true); }
 
     void showMessage(const QString& text) override;
+    // Logged as the message it shows ("message: text").
+    bool showRunMessage(const QString& text) override;
+    // Logged as the input box it shows.
+    std::optional<QString> runInputBox(const QString& caption, const QString& prompt, const QString& defaultValue,
+                                       bool& stop) override;
     bool askYesNo(const QString& text, const QString& caption) override;
     std::optional<QString> inputBox(const QString& caption, const QString& prompt,
                                     const QString& defaultValue) override;
@@ -39,6 +46,7 @@ public:
 
 private:
     std::deque<bool> m_yesNo;
+    std::deque<bool> m_stops;
     std::deque<std::optional<QString>> m_inputs;
     std::deque<QString> m_files;
 };

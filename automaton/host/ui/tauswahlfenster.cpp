@@ -25,13 +25,13 @@ public:
 
 TAuswahlfenster::TAuswahlfenster(QWidget* parent) : QDialog(parent), m_liste(new QListWidget(this)) {
     setObjectName(QStringLiteral("Auswahlfenster"));
-    setWindowTitle(QStringLiteral("Treffen Sie eine Auswahl"));
+    setWindowTitle(tr("Treffen Sie eine Auswahl"));
     m_liste->setObjectName(QStringLiteral("ListBox1"));
-    m_liste->setAccessibleName(QStringLiteral("Auswahl"));
+    m_liste->setAccessibleName(tr("Auswahl"));
     m_liste->setItemDelegate(new TabDelegate(m_liste));
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    auto* ok = new QPushButton(tr("OK"), this);
     ok->setObjectName(QStringLiteral("OkButton"));
-    ok->setAccessibleName(QStringLiteral("OK"));
+    ok->setAccessibleName(tr("OK"));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_liste, 1);
     layout->addWidget(ok);

@@ -13,6 +13,7 @@
 #include "automaton/host/ui/tbrowserseite.h"
 #include "automaton/host/ui/tmakrofenster.h"
 #include "automaton/host/ui/tmsgbox.h"
+#include "automaton/host/ui/tskripteditor.h"
 #include "automaton/host/ui/tuntereleiste.h"
 #include "automaton/host/ui/twebdokument.h"
 #include "automaton/script/skriptschlange.h"
@@ -34,6 +35,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -96,13 +99,47 @@ private:
     std::function<void()> m_go;
 };
 
+// A thin grip between two columns: dragging it widens the panel beside it.
+class Ziehgriff : public QWidget {
+public:
+    // `richtung` +1 when dragging right widens the panel, -1 when it narrows it.
+    Ziehgriff(int richtung, std::function<int()> breite, std::function<void(int)> setzen)
+        : m_richtung(richtung), m_breite(std::move(breite)), m_setzen(std::move(setzen)) {
+        setFixedWidth(5);
+        setCursor(Qt::SplitHCursor);
+        setToolTip(QCoreApplication::translate("TMainForm", "Ziehen, um die Spalte breiter oder schmaler zu machen"));
+    }
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override {
+        m_start = event->globalPosition().toPoint().x();
+        m_anfangsBreite = m_breite();
+    }
+    void mouseMoveEvent(QMouseEvent* event) override {
+        if (!(event->buttons() & Qt::LeftButton)) return;
+        const int dx = event->globalPosition().toPoint().x() - m_start;
+        m_setzen(qMax(40, m_anfangsBreite + m_richtung * dx));
+    }
+    void paintEvent(QPaintEvent*) override {
+        QPainter maler(this);
+        maler.fillRect(rect(), palette().color(QPalette::Mid));
+    }
+
+private:
+    int m_richtung;
+    std::function<int()> m_breite;
+    std::function<void(int)> m_setzen;
+    int m_start = 0;
+    int m_anfangsBreite = 0;
+};
+
 }  // namespace
 
 TMainForm::TMainForm(TEingabe& eingabe, Clock& clock, const QStringList& argumente, QWebEngineProfile* profile,
                      QWidget* parent)
     : QMainWindow(parent),
       m_eingabe(eingabe),
-      m_editor(new QPlainTextEdit),
+      m_editor(new TSkriptEditor),
       m_editorText(*m_editor),
       m_schlange(m_editorText) {
     setObjectName(QStringLiteral("MainForm"));
@@ -117,7 +154,13 @@ TMainForm::TMainForm(TEingabe& eingabe, Clock& clock, const QStringList& argumen
     spalten->setContentsMargins(0, 0, 0, 0);
     spalten->setSpacing(0);
     spalten->addWidget(baueSkriptPanel());
+    spalten->addWidget(new Ziehgriff(1, [this] { return scriptPanelWidth(); },
+                                     [this](int breite) { setScriptPanelWidth(breite); }));
     spalten->addWidget(baueMitte(), 1);
+    auto* elementGriff = new Ziehgriff(-1, [this] { return elementPanelWidth(); },
+                                       [this](int breite) { setElementPanelWidth(breite); });
+    elementGriff->setObjectName(QStringLiteral("ElementGriff"));
+    spalten->addWidget(elementGriff);
     spalten->addWidget(baueElementPanel());
     m_leiste = new TUntereLeiste;
     auto* layout = new QVBoxLayout(zentral);
@@ -155,7 +198,8 @@ TMainForm::TMainForm(TEingabe& eingabe, Clock& clock, const QStringList& argumen
     m_fensterMaus = new FensterMaus(this);
     m_maus = m_fensterMaus;
     m_rekorder = std::make_unique<TRekorder>(*this, m_schlange, *m_maus, clock);
-    m_rekorder->aufnahmeGeaendert = [this](bool an) { m_kern->setAufnahme(an); };
+    rekorderVerbinden();
+    m_kern->goAufgenommen = [this](const QString& adresse) { m_rekorder->go(adresse); };
     QCoreApplication::instance()->installEventFilter(this);
 
     baueKontextmenue();
@@ -190,11 +234,11 @@ QString TMainForm::userAgent() const { return m_kern->einstellungen().userAgent;
 QWidget* TMainForm::baueSkriptPanel() {
     m_skriptPanel = new QWidget;
     auto* layout = seitenPanel(m_skriptPanel, QStringLiteral("PanelScript"), kSkriptPanelBreite);
-    layout->addWidget(ueberschrift(QStringLiteral("Script"), m_skriptPanel));
+    layout->addWidget(ueberschrift(tr("Script"), m_skriptPanel));
 
     m_editor->setParent(m_skriptPanel);
     m_editor->setObjectName(QStringLiteral("Memo1"));
-    m_editor->setAccessibleName(QStringLiteral("Script"));
+    m_editor->setAccessibleName(tr("Script"));
     m_editor->setLineWrapMode(QPlainTextEdit::NoWrap);
     // A script line never needs a tab; Tab has to take a keyboard user on.
     m_editor->setTabChangesFocus(true);
@@ -207,12 +251,15 @@ QWidget* TMainForm::baueSkriptPanel() {
     vorlagenLayout->setSpacing(1);
     int stelle = 0;
     for (const TEditorVorlage& vorlage : editorVorlagen()) {
-        auto* knopf = new QPushButton(vorlage.knopf, vorlagen);
+        const QString text = QCoreApplication::translate("TEditorVorlage", vorlage.knopf.toUtf8().constData());
+        auto* knopf = new QPushButton(text, vorlagen);
         knopf->setObjectName(QStringLiteral("Vorlage ") + vorlage.knopf);
-        knopf->setAccessibleName(vorlage.knopf);
-        knopf->setToolTip(vorlage.hinweis);
+        knopf->setAccessibleName(text);
+        knopf->setToolTip(vorlage.hinweis.isEmpty()
+                              ? QString()
+                              : QCoreApplication::translate("TEditorVorlage", vorlage.hinweis.toUtf8().constData()));
         // Two buttons a row; a caption too long for half the panel takes the whole row.
-        const bool breit = knopf->fontMetrics().horizontalAdvance(vorlage.knopf) + 12 > kSkriptPanelBreite / 2;
+        const bool breit = knopf->fontMetrics().horizontalAdvance(text) + 12 > kSkriptPanelBreite / 2;
         if (breit && stelle % 2 == 1) ++stelle;
         vorlagenLayout->addWidget(knopf, stelle / 2, stelle % 2, 1, breit ? 2 : 1);
         stelle += breit ? 2 : 1;
@@ -228,20 +275,33 @@ QWidget* TMainForm::baueSkriptPanel() {
 
     auto* zeile = new QHBoxLayout;
     zeile->setSpacing(2);
-    auto* laden = new QPushButton(QStringLiteral("Laden"), m_skriptPanel);
+    auto* laden = new QPushButton(tr("Laden"), m_skriptPanel);
     laden->setObjectName(QStringLiteral("LadenButton"));
-    laden->setAccessibleName(QStringLiteral("Laden"));
+    laden->setAccessibleName(tr("Laden"));
     m_testKnopf = new QPushButton(QStringLiteral("TEST"), m_skriptPanel);
     m_testKnopf->setObjectName(QStringLiteral("TestButton"));
     // No fixed accessible name: a screen reader reads the caption, TEST or STOPP.
-    m_testKnopf->setToolTip(QStringLiteral("mit F4 dann startet oder gestoppt werden "));
-    auto* speichern = new QPushButton(QStringLiteral("Speichern"), m_skriptPanel);
+    m_testKnopf->setToolTip(tr("mit F4 dann startet oder gestoppt werden "));
+    auto* speichern = new QPushButton(tr("Speichern"), m_skriptPanel);
     speichern->setObjectName(QStringLiteral("SpeichernButton"));
-    speichern->setAccessibleName(QStringLiteral("Speichern"));
+    speichern->setAccessibleName(tr("Speichern"));
     zeile->addWidget(laden);
     zeile->addWidget(speichern);
     layout->addLayout(zeile);
-    layout->addWidget(m_testKnopf);
+    // A finished run leaves the editor empty; one press brings its script back.
+    m_zurueckKnopf = new QPushButton(tr("Zurückholen"), m_skriptPanel);
+    m_zurueckKnopf->setObjectName(QStringLiteral("ZurueckButton"));
+    m_zurueckKnopf->setAccessibleName(tr("Zurückholen"));
+    m_zurueckKnopf->setToolTip(tr("Das zuletzt gestartete Script wieder in den Editor holen (F3)"));
+    auto* laufZeile = new QHBoxLayout;
+    laufZeile->setSpacing(2);
+    laufZeile->addWidget(m_testKnopf);
+    laufZeile->addWidget(m_zurueckKnopf);
+    layout->addLayout(laufZeile);
+    connect(m_zurueckKnopf, &QPushButton::clicked, this, &TMainForm::skriptZurueckholen);
+    auto* f3 = new QShortcut(QKeySequence(Qt::Key_F3), this);
+    f3->setContext(Qt::WindowShortcut);
+    connect(f3, &QShortcut::activated, this, &TMainForm::skriptZurueckholen);
 
     connect(laden, &QPushButton::clicked, this, &TMainForm::skriptLaden);
     connect(speichern, &QPushButton::clicked, this, &TMainForm::skriptSpeichern);
@@ -252,19 +312,33 @@ QWidget* TMainForm::baueSkriptPanel() {
 QWidget* TMainForm::baueElementPanel() {
     m_elementPanel = new QWidget;
     auto* layout = seitenPanel(m_elementPanel, QStringLiteral("PanelElemente"), kElementPanelBreite);
-    m_rahmenListe = elementListe(QStringLiteral("FrameListe"), QStringLiteral("Frame"), m_elementPanel);
-    m_formularListe = elementListe(QStringLiteral("FormularListe"), QStringLiteral("Formulare"), m_elementPanel);
-    m_felderListe = elementListe(QStringLiteral("FelderListe"), QStringLiteral("Felder"), m_elementPanel);
-    m_linkListe = elementListe(QStringLiteral("LinkListe"), QStringLiteral("Links"), m_elementPanel);
+    m_rahmenListe = elementListe(QStringLiteral("FrameListe"), tr("Frame"), m_elementPanel);
+    m_formularListe = elementListe(QStringLiteral("FormularListe"), tr("Formulare"), m_elementPanel);
+    m_felderListe = elementListe(QStringLiteral("FelderListe"), tr("Felder"), m_elementPanel);
+    m_linkListe = elementListe(QStringLiteral("LinkListe"), tr("Links"), m_elementPanel);
+    // The lists fill from every loaded page while "Entwurf" is on.
+    m_entwurfKnopf = new QToolButton(m_elementPanel);
+    m_entwurfKnopf->setObjectName(QStringLiteral("EntwurfButton"));
+    m_entwurfKnopf->setText(tr("Entwurf"));
+    m_entwurfKnopf->setAccessibleName(tr("Entwurf"));
+    m_entwurfKnopf->setToolTip(tr("Entwurfsmodus: die Listen zeigen die Elemente jeder geladenen Seite"));
+    m_entwurfKnopf->setCheckable(true);
+    m_entwurfKnopf->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    layout->addWidget(m_entwurfKnopf);
+    connect(m_entwurfKnopf, &QToolButton::toggled, this, [this](bool an) {
+        if (m_kern->zustand().Entwurf == an) return;
+        m_kern->zustand().Entwurf = an;
+        if (an && hasDocument()) m_kern->inspektor().seiteGeladen();
+    });
     const std::pair<const char*, QListWidget*> listen[] = {
         {"Frame", m_rahmenListe}, {"Formulare", m_formularListe}, {"Felder", m_felderListe}, {"Links", m_linkListe}};
     for (const auto& [titel, liste] : listen) {
-        layout->addWidget(ueberschrift(QString::fromUtf8(titel), m_elementPanel));
+        layout->addWidget(ueberschrift(tr(titel), m_elementPanel));
         layout->addWidget(liste, liste == m_felderListe || liste == m_linkListe ? 2 : 1);
     }
-    auto* userAgent = new QPushButton(QStringLiteral("User Agent"), m_elementPanel);
+    auto* userAgent = new QPushButton(tr("User Agent"), m_elementPanel);
     userAgent->setObjectName(QStringLiteral("UserAgentButton"));
-    userAgent->setAccessibleName(QStringLiteral("User Agent"));
+    userAgent->setAccessibleName(tr("User Agent"));
     layout->addWidget(userAgent);
     connect(userAgent, &QPushButton::clicked, this, &TMainForm::userAgentAendern);
     return m_elementPanel;
@@ -278,7 +352,7 @@ QWidget* TMainForm::baueMitte() {
 
     m_browser = new QWebEngineView(mitte);
     m_browser->setObjectName(QStringLiteral("WebBrowser1"));
-    m_browser->setAccessibleName(QStringLiteral("Browser"));
+    m_browser->setAccessibleName(tr("Browser"));
     m_browser->setPage(m_seite);
     QWebEngineSettings* einstellung = m_seite->settings();
     einstellung->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, true);
@@ -287,7 +361,7 @@ QWidget* TMainForm::baueMitte() {
     // The data view lies over the browser and fills its area while shown.
     m_datenansicht = new QPlainTextEdit(mitte);
     m_datenansicht->setObjectName(QStringLiteral("Memo2"));
-    m_datenansicht->setAccessibleName(QStringLiteral("Daten"));
+    m_datenansicht->setAccessibleName(tr("Daten"));
     m_datenansicht->setLineWrapMode(QPlainTextEdit::NoWrap);
     m_datenansicht->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_datenansicht->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -300,10 +374,10 @@ QWidget* TMainForm::baueMitte() {
 void TMainForm::baueKontextmenue() {
     m_kontextmenue = new QMenu(this);
     m_kontextmenue->setObjectName(QStringLiteral("PopupMenu1"));
-    QAction* quelltext = m_kontextmenue->addAction(QStringLiteral("Quelltext HTML Body "));
-    QAction* browser = m_kontextmenue->addAction(QStringLiteral("Browser"));
-    QAction* element = m_kontextmenue->addAction(QStringLiteral("Element an der Mouse-Position"));
-    QAction* alle = m_kontextmenue->addAction(QStringLiteral("Alle Emlement nach Elemente.txt"));
+    QAction* quelltext = m_kontextmenue->addAction(tr("Quelltext HTML Body "));
+    QAction* browser = m_kontextmenue->addAction(tr("Browser"));
+    QAction* element = m_kontextmenue->addAction(tr("Element an der Mouse-Position"));
+    QAction* alle = m_kontextmenue->addAction(tr("Alle Emlement nach Elemente.txt"));
     alle->setObjectName(QStringLiteral("AlleElemente"));
     element->setObjectName(QStringLiteral("ElementAnMaus"));
     connect(alle, &QAction::triggered, this, &TMainForm::alleElemente);
@@ -383,6 +457,7 @@ void TMainForm::verbindeLeiste() {
     connect(l->popupsperre, &QToolButton::toggled, this, [this](bool an) { m_kern->setPopupsperre(an); });
     connect(l->rechteTaste, &QToolButton::toggled, this, [this](bool an) { m_kern->setRechteTaste(an); });
     connect(l->record, &QPushButton::clicked, this, [this] { m_rekorder->aufnahme(); });
+    connect(l->elementAufnahme, &QToolButton::toggled, this, [this](bool an) { m_rekorder->setElementModus(an); });
     connect(l->remote, &QPushButton::clicked, this, [this] { m_kern->fernsteuerungStarten(); });
     connect(l->automat, &QPushButton::clicked, m_makroFenster, &TMakroFenster::zeigen);
     connect(l, &TUntereLeiste::elementPanelGeklickt, this,
@@ -392,6 +467,11 @@ void TMainForm::verbindeLeiste() {
     auto* f4 = new QShortcut(QKeySequence(Qt::Key_F4), this);
     f4->setContext(Qt::WindowShortcut);
     connect(f4, &QShortcut::activated, this, [this] { m_kern->testKnopf(); });
+    // Escape always ends a run, whatever the script switched off.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    escape->setObjectName(QStringLiteral("EscapeStoppt"));
+    escape->setContext(Qt::WindowShortcut);
+    connect(escape, &QShortcut::activated, this, [this] { m_kern->stoppe(); });
     browserTastenVerbinden();
 }
 
@@ -417,7 +497,9 @@ void TMainForm::browserTastenVerbinden() {
 void TMainForm::verbindeKern() {
     connect(m_kern.get(), &TPagorexKern::schalterGeaendert, this, &TMainForm::schalterZeigen);
     connect(m_kern.get(), &TPagorexKern::aufnahmeGeaendert, this, [this](bool an) {
-        m_leiste->record->setText(an ? QStringLiteral("Stop Rec") : QStringLiteral("Record"));
+        const QString text = an ? tr("Stop Rec") : tr("Record");
+        m_leiste->record->setText(text);
+        m_leiste->record->setAccessibleName(text);
     });
     connect(m_kern.get(), &TPagorexKern::adresseHinzugefuegt, this, [this](const QString& adresse) {
         m_leiste->adresse->addItem(adresse);
@@ -488,7 +570,23 @@ void TMainForm::alleElemente() {
 void TMainForm::setMausZustand(TMausZustand* maus) {
     m_maus = maus ? maus : m_fensterMaus;
     m_rekorder = std::make_unique<TRekorder>(*this, m_schlange, *m_maus, m_rekorder->clock());
-    m_rekorder->aufnahmeGeaendert = [this](bool an) { m_kern->setAufnahme(an); };
+    rekorderVerbinden();
+}
+
+void TMainForm::rekorderVerbinden() {
+    TRekorder& r = *m_rekorder;
+    r.aufnahmeGeaendert = [this](bool an) { m_kern->setAufnahme(an); };
+    const auto flaeche = [](QWidget* w) { return QRect(w->mapToGlobal(QPoint(0, 0)), w->size()); };
+    r.stopKnopf = [this, flaeche] { return flaeche(m_leiste->record); };
+    r.goKnopf = [this, flaeche] { return flaeche(m_leiste->go); };
+    r.inAnsicht = [this](QPoint bildschirm) -> std::optional<QPoint> {
+        if (m_datenansicht->isVisible()) return std::nullopt;
+        const QPoint punkt = m_browser->mapFromGlobal(bildschirm);
+        if (!m_browser->rect().contains(punkt)) return std::nullopt;
+        return punkt;
+    };
+    r.popupOffen = [] { return QApplication::activePopupWidget() != nullptr; };
+    r.setElementModus(m_leiste->elementAufnahme->isChecked());
 }
 
 bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
@@ -496,7 +594,10 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
     // widgets; at the window it is seen once.
     if (!watched->isWindowType()) return false;
     const QEvent::Type art = event->type();
-    if ((art == QEvent::KeyPress || art == QEvent::KeyRelease) && m_rekorder->laeuft()) {
+    // Only keys for the page: what is typed into the address field becomes
+    // the navigation line of Go, and the recorder's own boxes are no part
+    // of the script.
+    if ((art == QEvent::KeyPress || art == QEvent::KeyRelease) && m_rekorder->laeuft() && tasteFuerSeite()) {
         const auto* taste = static_cast<QKeyEvent*>(event);
         std::optional<VirtualKeys::Key> key =
             VirtualKeys::fromQtKey(taste->key(), taste->modifiers().testFlag(Qt::KeypadModifier));
@@ -512,6 +613,11 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
         statusZeigen();
     }
     return false;
+}
+
+bool TMainForm::tasteFuerSeite() const {
+    QWidget* fokus = QApplication::focusWidget();
+    return fokus && (fokus == m_browser || m_browser->isAncestorOf(fokus));
 }
 
 void TMainForm::statusZeigen() {
@@ -548,6 +654,7 @@ void TMainForm::schalterZeigen() {
     m_leiste->mausabbruch->setChecked(m_kern->mausabbruch());
     m_leiste->popupsperre->setChecked(m_kern->popupsperre());
     m_leiste->rechteTaste->setChecked(m_kern->rechteTaste());
+    m_entwurfKnopf->setChecked(m_kern->zustand().Entwurf);
     mausabbruchHinweis();
 }
 
@@ -593,13 +700,14 @@ void TMainForm::quelltextZeigen() {
 void TMainForm::browserZeigen() { setDataViewVisible(false); }
 
 void TMainForm::skriptLaden() { m_kern->skriptLaden(); }
+void TMainForm::skriptZurueckholen() { m_kern->skriptZurueckholen(); }
 void TMainForm::skriptSpeichern() { m_kern->skriptSpeichern(); }
 
 void TMainForm::mausabbruchHinweis() {
     const QString hinweis =
         m_leiste->mausabbruch->isChecked()
-            ? QStringLiteral("Abbruch beim Benutzen der Maus / Break on Mouse Button move")
-            : QStringLiteral("kein Abbruch beim Benutzen der Maus / NO Break on Mouse Button move");
+            ? tr("Abbruch beim Benutzen der Maus / Break on Mouse Button move")
+            : tr("kein Abbruch beim Benutzen der Maus / NO Break on Mouse Button move");
     m_leiste->mausabbruch->setToolTip(hinweis);
     m_leiste->mausabbruch->setAccessibleDescription(hinweis);
 }
@@ -622,6 +730,17 @@ void TMainForm::beimErstenZeigen() {
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {
+    // The user closing the window during a run is asked first; a script's
+    // QUIT, the bus and the termination signals close at once.
+    if (event->spontaneous() && m_kern->interpreter().laeuft()) {
+        if (!DialogService::current().askYesNo(
+                tr("Ein Script läuft noch. Script beenden und Pagorex schließen?"),
+                QStringLiteral("Pagorex"))) {
+            event->ignore();
+            return;
+        }
+        m_kern->stoppe();
+    }
     m_kern->schliessen();
     event->accept();
 }
@@ -713,9 +832,9 @@ void TMainForm::restoreAndRaiseApplication() {
     activateWindow();
 }
 void TMainForm::closeProgram() { QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection); }
-void TMainForm::showMessageWindow(const QString& text) {
+bool TMainForm::showMessageWindow(const QString& text) {
     m_msgBox->setText(text);
-    m_msgBox->exec();
+    return m_msgBox->exec() == TMsgBox::kScriptBeenden;
 }
 void TMainForm::showElementAtMouse() {
     auto dokument = document();

@@ -3,6 +3,7 @@
 #include "automaton/host/telementinspektor.h"
 #include "automaton/host/twevrineinstellungen.h"
 #include "automaton/host/ui/qtplaintexteditor.h"
+#include "automaton/host/ui/tskripteditor.h"
 #include "automaton/script/skriptschlange.h"
 #include "automaton/script/tbrowseransicht.h"
 #include "automaton/script/tscriptzustand.h"
@@ -33,6 +34,7 @@ class TRekorder;
 class FensterMaus;
 class TPagorexKern;
 class TScriptInterpreter;
+class QToolButton;
 class TUntereLeiste;
 
 // The main window of Pagorex: the embedded browser in the centre, the script
@@ -96,6 +98,9 @@ public:
     void browserZeigen();       // "Browser"
     void skriptLaden();         // "Laden"
     void skriptSpeichern();     // "Speichern"
+    void skriptZurueckholen();  // "Zurückholen" (F3)
+    QToolButton* entwurfKnopf() const { return m_entwurfKnopf; }
+    QPushButton* zurueckKnopf() const { return m_zurueckKnopf; }
     void alleElemente();        // "Alle Emlement nach Elemente.txt"
 
     // TSeitenAnsicht
@@ -140,7 +145,7 @@ public:
     void minimizeApplication() override;
     void restoreAndRaiseApplication() override;
     void closeProgram() override;
-    void showMessageWindow(const QString& text) override;
+    bool showMessageWindow(const QString& text) override;
     void showElementAtMouse() override;
 
 protected:
@@ -167,16 +172,21 @@ private:
     // The inspector's four lists with the list each shows.
     std::array<std::pair<QListWidget*, TElementInspektor::Liste>, 4> inspektorListen() const;
     void statusZeigen();
+    void rekorderVerbinden();
+    // The keyboard focus is on the page (keys there are recorded).
+    bool tasteFuerSeite() const;
     void elementUnterMausZeigen();
     void zeilenAmCursorEinfuegen(const QStringList& zeilen);
 
     TEingabe& m_eingabe;
-    QPlainTextEdit* m_editor;
+    TSkriptEditor* m_editor;
     QtPlainTextEditor m_editorText;
     Skriptschlange m_schlange;
     QWidget* m_skriptPanel = nullptr;
     QWidget* m_elementPanel = nullptr;
     QPushButton* m_testKnopf = nullptr;
+    QPushButton* m_zurueckKnopf = nullptr;
+    QToolButton* m_entwurfKnopf = nullptr;
     QListWidget* m_rahmenListe = nullptr;
     QListWidget* m_formularListe = nullptr;
     QListWidget* m_felderListe = nullptr;

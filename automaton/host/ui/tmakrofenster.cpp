@@ -26,20 +26,20 @@ QPushButton* knopf(const QString& text, const QString& name) {
 
 TMakroFenster::TMakroFenster(TMakroautomat& automat, QWidget* parent) : QDialog(parent), m_automat(automat) {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Makroautomat"));
+    setWindowTitle(tr("Makroautomat"));
 
     auto* raster = new QGridLayout;
-    raster->addWidget(new QLabel(QStringLiteral("Makros ")), 0, 0, 1, 2);
-    raster->addWidget(new QLabel(QStringLiteral("Intervall in Min")), 0, 2);
+    raster->addWidget(new QLabel(tr("Makros ")), 0, 0, 1, 2);
+    raster->addWidget(new QLabel(tr("Intervall in Min")), 0, 2);
     for (int slot = 0; slot < kSlots; ++slot) {
         const QString nummer = QString::number(slot + 1);
-        m_datei[slot] = benannt(new QLineEdit, QStringLiteral("Edit") + nummer, QStringLiteral("Makro ") + nummer);
+        m_datei[slot] = benannt(new QLineEdit, QStringLiteral("Edit") + nummer, tr("Makro %1").arg(nummer));
         m_datei[slot]->setMinimumWidth(360);
         m_waehlen[slot] = benannt(new QPushButton(QStringLiteral("...")), QStringLiteral("Button") + nummer,
-                                  QStringLiteral("Makro ") + nummer + QStringLiteral(" wählen"));
+                                  tr("Makro %1 wählen").arg(nummer));
         m_waehlen[slot]->setFixedWidth(32);
         m_intervall[slot] = benannt(new QSpinBox, QStringLiteral("UpDown") + nummer,
-                                    QStringLiteral("Intervall in Min ") + nummer);
+                                    tr("Intervall in Min %1").arg(nummer));
         m_intervall[slot]->setRange(TMakroautomat::kMinIntervall, TMakroautomat::kMaxIntervall);
         raster->addWidget(m_datei[slot], slot + 1, 0);
         raster->addWidget(m_waehlen[slot], slot + 1, 1);
@@ -52,10 +52,10 @@ TMakroFenster::TMakroFenster(TMakroautomat& automat, QWidget* parent) : QDialog(
                 [this, slot](int minuten) { m_automat.setIntervall(slot, minuten); });
     }
 
-    m_gruppeSpeichern = knopf(QStringLiteral("Gruppe speichern"), QStringLiteral("GruppeSpeichern"));
-    m_gruppeLaden = knopf(QStringLiteral("Gruppe laden"), QStringLiteral("GruppeLaden"));
-    m_ok = knopf(QStringLiteral("OK"), QStringLiteral("OKButton"));
-    m_abbruch = knopf(QStringLiteral("Abort"), QStringLiteral("AbortButton"));
+    m_gruppeSpeichern = knopf(tr("Gruppe speichern"), QStringLiteral("GruppeSpeichern"));
+    m_gruppeLaden = knopf(tr("Gruppe laden"), QStringLiteral("GruppeLaden"));
+    m_ok = knopf(tr("OK"), QStringLiteral("OKButton"));
+    m_abbruch = knopf(tr("Abort"), QStringLiteral("AbortButton"));
     m_ok->setDefault(true);
     auto* knoepfe = new QHBoxLayout;
     knoepfe->addWidget(m_gruppeSpeichern);

@@ -2,6 +2,8 @@
 
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShortcut>
+#include <QHBoxLayout>
 #include <QTextDocument>
 #include <QTextOption>
 #include <QVBoxLayout>
@@ -18,7 +20,7 @@ TMsgBox::TMsgBox(QWidget* parent)
     QTextOption mitte = m_text->document()->defaultTextOption();
     mitte.setAlignment(Qt::AlignHCenter);
     m_text->document()->setDefaultTextOption(mitte);
-    m_text->setAccessibleName(QStringLiteral("Meldung"));
+    m_text->setAccessibleName(tr("Meldung"));
     QFont font = m_text->font();
     font.setPointSize(14);
     m_text->setFont(font);
@@ -27,17 +29,31 @@ TMsgBox::TMsgBox(QWidget* parent)
     palette.setColor(QPalette::Text, palette.color(QPalette::ToolTipText));
     m_text->setPalette(palette);
 
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    auto* ok = new QPushButton(tr("OK"), this);
     ok->setObjectName(QStringLiteral("Button1"));
-    ok->setAccessibleName(QStringLiteral("OK"));
+    ok->setAccessibleName(tr("OK"));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    // The way out of the run that showed the message: its button, Escape and F4.
+    auto* stopp = new QPushButton(tr("Script beenden"), this);
+    stopp->setObjectName(QStringLiteral("ScriptBeenden"));
+    stopp->setAccessibleName(tr("Script beenden"));
+    stopp->setToolTip(tr("Das laufende Script beenden (Esc, F4)"));
+    connect(stopp, &QPushButton::clicked, this, [this] { done(kScriptBeenden); });
+    for (const QKeySequence& taste : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::Key_F4)}) {
+        auto* kurz = new QShortcut(taste, this);
+        connect(kurz, &QShortcut::activated, stopp, &QPushButton::click);
+    }
+    auto* knoepfe = new QHBoxLayout;
+    knoepfe->setSpacing(0);
+    knoepfe->addWidget(ok, 1);
+    knoepfe->addWidget(stopp);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(m_text, 1);
-    layout->addWidget(ok);
+    layout->addLayout(knoepfe);
 }
 
 void TMsgBox::setText(const QString& text) { m_text->setPlainText(text); }

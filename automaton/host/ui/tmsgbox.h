@@ -9,6 +9,9 @@ class QPlainTextEdit;
 class TMsgBox : public QDialog {
     Q_OBJECT
 public:
+    // What exec() returns when the user chose to stop the script.
+    static constexpr int kScriptBeenden = 2;
+
     explicit TMsgBox(QWidget* parent = nullptr);
     void setText(const QString& text);
     QString text() const;

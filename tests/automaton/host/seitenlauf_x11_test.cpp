@@ -24,6 +24,8 @@
 #include <QTest>
 #include <QWebEngineView>
 
+#include <X11/Xlib.h>
+
 inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
 namespace {
@@ -275,6 +277,42 @@ TEST_F(TastaturTest, F5ReloadsAndAltArrowsGoBackAndForward) {
     ASSERT_TRUE(warteBis([this] { return seitenUrl() == server.url(QStringLiteral("start.html")); }));
     tasten({kAlt, kRechts});
     EXPECT_TRUE(warteBis([this] { return seitenUrl() == server.url(QStringLiteral("feld.html")); }));
+}
+
+// The window manager's close request, as the title bar's close button sends it.
+void fensterSchliessenLassen(QWidget* fenster) {
+    Display* anzeige = XOpenDisplay(nullptr);
+    ASSERT_TRUE(anzeige);
+    XEvent e{};
+    e.xclient.type = ClientMessage;
+    e.xclient.window = static_cast<Window>(fenster->winId());
+    e.xclient.message_type = XInternAtom(anzeige, "WM_PROTOCOLS", False);
+    e.xclient.format = 32;
+    e.xclient.data.l[0] = static_cast<long>(XInternAtom(anzeige, "WM_DELETE_WINDOW", False));
+    e.xclient.data.l[1] = CurrentTime;
+    XSendEvent(anzeige, e.xclient.window, False, NoEventMask, &e);
+    XFlush(anzeige);
+    XCloseDisplay(anzeige);
+}
+
+TEST_F(SeitenlaufTest, ClosingTheWindowDuringARunAsksFirst) {
+    form->kern().setMausabbruch(false);
+    form->skriptschlange().setLines({QStringLiteral("KEINABBRUCH"), QStringLiteral("WARTEZEIT:100000")});
+    ASSERT_TRUE(form->interpreter().starteTest());
+    bool gefragt = false;
+    dialogs.beforeYesNo = [&] { gefragt = true; };
+    dialogs.answerYesNo(false);
+    fensterSchliessenLassen(form.get());
+    ASSERT_TRUE(warteBis([&] { return gefragt; }));
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_TRUE(form->interpreter().laeuft()) << "No: the run goes on";
+    EXPECT_EQ(dialogs.log.last(),
+              QStringLiteral("yesno: Pagorex | Ein Script läuft noch. Script beenden und Pagorex schließen?"));
+
+    dialogs.answerYesNo(true);
+    fensterSchliessenLassen(form.get());
+    EXPECT_TRUE(warteBis([this] { return !form->isVisible(); }));
+    EXPECT_FALSE(form->interpreter().laeuft());
 }
 
 }  // namespace
