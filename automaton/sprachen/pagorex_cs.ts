@@ -141,7 +141,7 @@
     </message>
     <message>
         <source>Stop Rec</source>
-        <translation>Zastavit nahr.</translation>
+        <translation>Stop nahr.</translation>
     </message>
     <message>
         <source>Record</source>

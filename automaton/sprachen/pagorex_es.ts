@@ -141,7 +141,7 @@
     </message>
     <message>
         <source>Stop Rec</source>
-        <translation>Detener grab.</translation>
+        <translation>Detener</translation>
     </message>
     <message>
         <source>Record</source>

@@ -141,11 +141,11 @@
     </message>
     <message>
         <source>Stop Rec</source>
-        <translation>Arrêter l'enreg.</translation>
+        <translation>Arrêt enr.</translation>
     </message>
     <message>
         <source>Record</source>
-        <translation>Enregistrer</translation>
+        <translation>Enreg.</translation>
     </message>
     <message>
         <source>Abbruch beim Benutzen der Maus / Break on Mouse Button move</source>
@@ -233,7 +233,7 @@
     <name>TUntereLeiste</name>
     <message>
         <source>Favorit speichern</source>
-        <translation>Enregistrer le favori</translation>
+        <translation>Mémoriser</translation>
     </message>
     <message>
         <source>Adresse</source>
@@ -241,7 +241,7 @@
     </message>
     <message>
         <source>Record</source>
-        <translation>Enregistrer</translation>
+        <translation>Enreg.</translation>
     </message>
     <message>
         <source>Elem.</source>
@@ -281,7 +281,7 @@
     </message>
     <message>
         <source>Linksh.</source>
-        <translation>Gaucher</translation>
+        <translation>Gauch.</translation>
     </message>
     <message>
         <source>Linkshändermaus</source>

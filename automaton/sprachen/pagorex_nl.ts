@@ -141,7 +141,7 @@
     </message>
     <message>
         <source>Stop Rec</source>
-        <translation>Stop opname</translation>
+        <translation>Stop opn.</translation>
     </message>
     <message>
         <source>Record</source>

@@ -141,7 +141,7 @@
     </message>
     <message>
         <source>Stop Rec</source>
-        <translation>Zatrzymaj nagr.</translation>
+        <translation>Stop nagr.</translation>
     </message>
     <message>
         <source>Record</source>
@@ -281,7 +281,7 @@
     </message>
     <message>
         <source>Linksh.</source>
-        <translation>Leworęcz.</translation>
+        <translation>Lewor.</translation>
     </message>
     <message>
         <source>Linkshändermaus</source>

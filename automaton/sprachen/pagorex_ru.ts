@@ -141,7 +141,7 @@
     </message>
     <message>
         <source>Stop Rec</source>
-        <translation>Стоп запись</translation>
+        <translation>Стоп зап.</translation>
     </message>
     <message>
         <source>Record</source>
@@ -233,7 +233,7 @@
     <name>TUntereLeiste</name>
     <message>
         <source>Favorit speichern</source>
-        <translation>Сохранить в избранное</translation>
+        <translation>В избранное</translation>
     </message>
     <message>
         <source>Adresse</source>

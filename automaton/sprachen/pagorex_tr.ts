@@ -141,7 +141,7 @@
     </message>
     <message>
         <source>Stop Rec</source>
-        <translation>Kaydı durdur</translation>
+        <translation>Durdur</translation>
     </message>
     <message>
         <source>Record</source>
@@ -233,7 +233,7 @@
     <name>TUntereLeiste</name>
     <message>
         <source>Favorit speichern</source>
-        <translation>Sık kullanılanlara kaydet</translation>
+        <translation>Favori kaydet</translation>
     </message>
     <message>
         <source>Adresse</source>

@@ -170,8 +170,8 @@ TEST_F(SchreiberTest, CaptionsAndQtDialogsFollowTheLanguage) {
     ASSERT_TRUE(PagorexSprache::laden(QLocale(QLocale::French, QLocale::France)));
     start();
     EXPECT_EQ(form->findChild<QPushButton*>(QStringLiteral("LadenButton"))->text(), QStringLiteral("Charger"));
-    EXPECT_EQ(form->untereLeiste()->record->text(), QStringLiteral("Enregistrer"));
-    EXPECT_EQ(form->untereLeiste()->record->accessibleName(), QStringLiteral("Enregistrer"));
+    EXPECT_EQ(form->untereLeiste()->record->text(), QStringLiteral("Enreg."));
+    EXPECT_EQ(form->untereLeiste()->record->accessibleName(), QStringLiteral("Enreg."));
     EXPECT_EQ(form->findChild<QPushButton*>(QStringLiteral("Vorlage Warten"))->text(), QStringLiteral("Attendre"));
     EXPECT_NE(abbrechen(), englisch) << "Qt's own buttons speak French too";
     beenden();
