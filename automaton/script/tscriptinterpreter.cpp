@@ -135,7 +135,8 @@ TLaufEintrag TScriptInterpreter::kopfzeile() {
     e.datei = m_protokoll.maskiere(m_laufDatei);
     auto& schlange = m_ansicht.editor.skriptschlange();
     e.zeile = schlange.origin(0);
-    e.befehl = m_protokoll.maskiere(skriptTrim(schlange.line(0)));
+    const bool gezaehlt = m_kopfUrsprung.generation == schlange.headGeneration() && !m_kopfUrsprung.zeile.isNull();
+    e.befehl = m_protokoll.maskiere(gezaehlt ? m_kopfUrsprung.zeile : skriptTrim(schlange.line(0)));
     e.grund = m_protokoll.maskiere(m_wartegrund);
     return e;
 }
@@ -180,7 +181,6 @@ void TScriptInterpreter::protokolliere(const QString& fehler) {
         if (wiederholung == m_letzteWiederholung && !unbeaufsichtigt()) return;
         m_letzteWiederholung = wiederholung;
     } else {
-        m_wartegrund.clear();
         m_letzteWiederholung.clear();
     }
     e.meldungen = m_dialoge.nimmMeldungen();
@@ -361,6 +361,7 @@ bool TScriptInterpreter::tickSchritte() {
 
     QString zeile = skriptTrim(schlange().line(0));
     m_kopf.betrachtet = true;
+    m_wartegrund.clear();
     // A line that counts itself down (WARTEZEIT:) is logged as the script has it.
     if (m_kopfUrsprung.generation != schlange().headGeneration() || m_kopfUrsprung.zeile.isNull()) {
         m_kopfUrsprung = {schlange().headGeneration(), zeile};
@@ -712,6 +713,7 @@ void TScriptInterpreter::navigation(const QString& zeile) {
     entferneKopf();
     QString adresse = zeile;
     adresse.replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+    if (m_zustand.Bereit) m_wartegrund = QStringLiteral("waiting for ") + adresse + QStringLiteral(" to load");
     m_ansicht.seite.navigate(adresse);
 }
 

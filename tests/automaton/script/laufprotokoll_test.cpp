@@ -133,7 +133,7 @@ TEST_F(LaufprotokollTest, Text2NeverReachesTheLog) {
     zustand.TEXT2AmStart = zustand.TEXT2;
     interpreter.setUnbeaufsichtigt(true);
     ansicht.documentLoaded = true;
-    lauf("SETTEXT1=[TEXT2]\r\nREPLTEXT2,e,E,geheim99\r\nMELDUNG:Passwort [TEXT2]\r\nSETTEXT2=neu\r\n"
+    lauf("SETTEXT1=[TEXT2]\r\nREPLTEXT2,e,E,geheim99\r\nMELDUNG:Passwort [TEXT2]\r\nSETTEXT2=neuGeheim\r\n"
          "SETSCRIPTW=[TEXT2]\r\n");
     bisZumEnde();
     ASSERT_EQ(eintraege().size(), 5u);
@@ -142,7 +142,7 @@ TEST_F(LaufprotokollTest, Text2NeverReachesTheLog) {
     for (const TLaufEintrag& e : eintraege()) ASSERT_TRUE(datei.schreibe(e));
     datei.schliessen();
     const QByteArray log = Fixtures::fileBytes(path("lauf.jsonl"));
-    for (const char* geheim : {"geheim99", "gEhEim99", "neu"}) EXPECT_FALSE(log.contains(geheim)) << geheim << "\n" << log.constData();
+    for (const char* geheim : {"geheim99", "gEhEim99", "neuGeheim"}) EXPECT_FALSE(log.contains(geheim)) << geheim << "\n" << log.constData();
     EXPECT_TRUE(log.contains("\"TEXT1\":\"********\"")) << log.constData();
     EXPECT_EQ(eintraege().back().grund, "keine Zahl: ********");
 }
@@ -173,7 +173,7 @@ TEST_F(LaufprotokollTest, ChainedLinesNameTheirOwnFile) {
 
 TEST_F(LaufprotokollTest, LinesTypedInDuringTheRunHaveNoNumber) {
     start({"WARTEZEIT:2", "SETTEXT1=a"});
-    ansicht.editor.replaceBlock(0, "SETTEXT2=b\nWARTEZEIT:2");
+    ansicht.editor.replaceBlock(0, "SETTEXT1=getippt\nWARTEZEIT:2");
     ansicht.editor.setBlockTag(0, 0);
     ticks(2);
     ASSERT_FALSE(eintraege().empty());
