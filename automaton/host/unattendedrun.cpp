@@ -156,7 +156,9 @@ void UnattendedRun::laufEnde(TScriptInterpreter::Ende wie) {
         ende(kErfolg);
         break;
     case Ende::Fehler:
-        ende(kFehlgeschlagen, m_fehler ? m_fehler->fehlertext() : m_optionen.script + QStringLiteral(": failed"));
+        // As compilers do: the place and the reason, then the line itself.
+        ende(kFehlgeschlagen, m_fehler ? m_fehler->fehlertext() + QStringLiteral("\n    ") + m_fehler->befehl
+                                       : m_optionen.script + QStringLiteral(": failed"));
         break;
     case Ende::Abbruch:
         ende(kFehlgeschlagen, m_optionen.script + QStringLiteral(": stopped: the mouse moved (Abbruch durch Benutzer)"));

@@ -36,8 +36,9 @@ struct UnattendedOptions {
 // A script run that nobody watches: started as the command line's START
 // does, its boxes go to the log and standard error instead of waiting for a
 // person, the first line that fails ends it, and the program closes at its
-// end. Standard error gets "FILE:LINE: reason" for a failure and
-// "FILE:LINE: message: TEXT" for a box; standard output stays silent.
+// end. Standard error gets "FILE:LINE: reason" and the line below it for a
+// failure, and "FILE:LINE: message: TEXT" for a box; standard output stays
+// silent.
 class UnattendedRun : public QObject {
     Q_OBJECT
 

@@ -118,7 +118,7 @@ TEST_F(UnbeaufsichtigtTest, AMissingFormFailsTheRunNamingItsLine) {
     EXPECT_TRUE(aus.isEmpty()) << qPrintable(aus);
     // The box that would wait for a person is a line of its own.
     EXPECT_EQ(fehler, datei + ":7: message: Kann Formular bestellung nicht finden\n" + datei +
-                          ":7: Kann Formular bestellung nicht finden\n");
+                          ":7: Kann Formular bestellung nicht finden\n    FORM:bestellung,menge,3\n");
 }
 
 TEST_F(UnbeaufsichtigtTest, ARunThatDoesNotFinishEndsAtItsTimeout) {
