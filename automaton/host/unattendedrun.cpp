@@ -128,8 +128,9 @@ int UnattendedRun::exitCode() {
     if (!m_code) {
         // The program is closing while the run still goes on.
         m_code = kFehlgeschlagen;
-        m_ausgabe(m_kern.interpreter().kopfzeile().ort() + QStringLiteral(": the program was closed before the "
-                                                                           "script ended"));
+        const TLaufEintrag kopf = m_kern.interpreter().kopfzeile();
+        m_ausgabe(kopf.ort() + QStringLiteral(": the program was closed before the script ended") +
+                  (kopf.grund.isEmpty() ? QString() : QStringLiteral(" (") + kopf.grund + QLatin1Char(')')));
     }
     return *m_code;
 }

@@ -114,6 +114,7 @@ void TScriptInterpreter::laufBeginnt(const QString& datei) {
     m_letzteWiederholung.clear();
     m_wartegrund.clear();
     m_kopfUrsprung = {};
+    m_seiteAngefordert = false;
     m_dialoge.nimmMeldungen();
 }
 
@@ -386,6 +387,8 @@ bool TScriptInterpreter::tickSchritte() {
     if (!seite().hasDocument()) {
         m_wartegrund = QStringLiteral("Laden Sie zuerst ein Seite oder verwenden Sie ein anderes Script");
         m_ansicht.status.setStatusPanel(m_wartegrund);
+        // Nobody will load one: without a page asked for, the run would wait for ever.
+        if (unbeaufsichtigt() && !m_seiteAngefordert) throw TickFehler(m_wartegrund);
     } else {
         if (auto dokument = seite().document()) m_zustand.Domain = dokument->domain();
         if (versuche(m_gruppeD, zeile)) return true;
@@ -714,6 +717,7 @@ void TScriptInterpreter::navigation(const QString& zeile) {
     QString adresse = zeile;
     adresse.replace(QStringLiteral("&amp;"), QStringLiteral("&"));
     if (m_zustand.Bereit) m_wartegrund = QStringLiteral("waiting for ") + adresse + QStringLiteral(" to load");
+    m_seiteAngefordert = true;
     m_ansicht.seite.navigate(adresse);
 }
 

@@ -99,8 +99,9 @@ public:
     // The boxes the runs open.
     TLaufdialoge& dialoge() { return m_dialoge; }
     // Nobody watches the run: its boxes are not shown (they go to the log),
-    // and the first line that fails or is not recognised ends the run with
-    // Ende::Fehler instead of being tried again at every tick.
+    // and the first line that fails or is not recognised, or that needs a
+    // page when the run has asked for none, ends the run with Ende::Fehler
+    // instead of being tried again at every tick.
     void setUnbeaufsichtigt(bool an);
     bool unbeaufsichtigt() const { return m_dialoge.unbeaufsichtigt(); }
     // The script file whose lines the queue holds ("Test.vks" for a TEST
@@ -238,6 +239,7 @@ private:
     } m_kopfUrsprung;  // the head line as it came to the head
     QString m_letzteWiederholung;  // a failure logged once, not at every retry
     QString m_wartegrund;
+    bool m_seiteAngefordert = false;  // the run has navigated
     TLaufprotokoll m_protokoll;
     TLaufdialoge m_dialoge;
     TPlatzhalterZeile m_zeile;  // the current tick's line after its placeholders

@@ -93,6 +93,27 @@ TEST_F(LaufprotokollTest, UnattendedRunEndsAtALineItDoesNotKnow) {
               path("lauf.vks") + ":2: WARTZEIT: unknown, did you mean WARTEZEIT:?");
 }
 
+TEST_F(LaufprotokollTest, UnattendedRunEndsAtALineThatNeedsAPageNoneAskedFor) {
+    interpreter.setUnbeaufsichtigt(true);
+    ansicht.documentLoaded = false;
+    lauf("SETTEXT1=a\r\nFORM:0,name,x\r\n");
+    bisZumEnde();
+    EXPECT_EQ(enden, std::vector<Ende>{Ende::Fehler});
+    ASSERT_EQ(eintraege().size(), 2u);
+    EXPECT_EQ(eintraege().back().fehlertext(),
+              path("lauf.vks") + ":2: Laden Sie zuerst ein Seite oder verwenden Sie ein anderes Script");
+}
+
+TEST_F(LaufprotokollTest, UnattendedRunWaitsForAPageItAskedFor) {
+    interpreter.setUnbeaufsichtigt(true);
+    ansicht.documentLoaded = false;
+    lauf("READYOFF\r\nhttp://a.example/\r\nFORM:0,name,x\r\n");
+    ticks(6);
+    EXPECT_TRUE(interpreter.laeuft());
+    EXPECT_EQ(interpreter.kopfzeile().zeile, 3);
+    EXPECT_EQ(interpreter.wartegrund(), "Laden Sie zuerst ein Seite oder verwenden Sie ein anderes Script");
+}
+
 TEST_F(LaufprotokollTest, UnattendedBoxesAreNotShownButLogged) {
     interpreter.setUnbeaufsichtigt(true);
     ansicht.documentLoaded = true;
