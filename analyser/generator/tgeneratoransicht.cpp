@@ -2,7 +2,6 @@
 
 #include "analyser/evaluation/bewertungzumdatum.h"
 #include "analyser/evaluation/komplettcheck.h"
-#include "analyser/history/ziehungsnavigation.h"
 #include "analyser/shell/tsitzung.h"
 #include "analyser/tips/zahlenpool.h"
 #include "common/dialogservice.h"
@@ -27,18 +26,6 @@ void TGeneratorAnsicht::BewertungZumDatum(const QDate& tag) {
         m_sitzung.setAktuelleZiehung({b.value.fund.ziehung, b.value.fund.position});
         m_sitzung.setEndDatum(b.value.fund.ziehung.tag());
     }
-    Komplettcheck();
-}
-
-void TGeneratorAnsicht::VorigeZiehung() {
-    const auto fund = ZiehungsNavigation::Schritt(m_sitzung.archiv(), m_sitzung.aktuelleZiehung().position, -1);
-    if (!fund) {
-        fehlerZeigen(fund.error);
-        return;
-    }
-    if (!fund.value) return;
-    m_sitzung.setAktuelleZiehung({fund.value->ziehung, fund.value->position});
-    m_sitzung.setEndDatum(fund.value->ziehung.tag());
     Komplettcheck();
 }
 
