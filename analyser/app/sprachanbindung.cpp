@@ -11,6 +11,7 @@
 #include "analyser/shell/ui/internetseite.h"
 #include "analyser/shell/ui/lottotippseite.h"
 #include "analyser/shell/ui/tform1.h"
+#include "analyser/systeme/ui/systemfenster.h"
 #include "analyser/tips/ui/zahlenwahl.h"
 
 #include <QLabel>
@@ -39,6 +40,8 @@ QList<QWidget*> Sprachfenster(TForm1& form) {
     // Made at program start with the commands of the mail button, so it
     // comes right after the main window, as in the program's window list.
     if (auto* mailer = form.findChild<TMailerForm*>()) fenster << mailer;
+    // Made by the wiring too, right after the mail window.
+    if (auto* system = form.findChild<Systemfenster*>()) fenster << system;
     fenster << new LoEingab(&form);
     fenster << new Zahlenwahl(form.sitzung(), &form);
     fenster << new TVKSForm(&form);

@@ -12,6 +12,7 @@
 #include "analyser/texte/meldung.h"
 #include "analyser/statistics/ui/historischeanalyse.h"
 #include "analyser/statistics/ui/tstatistikbefehle.h"
+#include "analyser/systeme/ui/systembefehle.h"
 #include "analyser/tips/ui/tippbearbeitung.h"
 
 void verdrahten(TForm1& form) {
@@ -25,5 +26,6 @@ void verdrahten(TForm1& form) {
     HistorischeAnalyseAnschliessen(form);
     new TippAusgabe(form);
     new TippAbgabe(form);
+    new TSystembefehle(form);
     SpracheAnbinden(form);
 }
