@@ -89,6 +89,25 @@ SYSTEME_SCHNELL std::vector<std::uint64_t> TSuchlauf::gierig() {
     return tipps;
 }
 
+// A random tip one number short of meeting the open subset s (none meets
+// it in t). Random draws find one in a few tries for most guarantees; only
+// when they do not, all tips are looked at for the ones closest to s.
+std::size_t TSuchlauf::tippFuer(const std::vector<std::uint64_t>& tipps, std::uint64_t s,
+                                std::vector<std::uint32_t>& kandidaten) {
+    for (int versuch = 0; versuch < 24; ++versuch) {
+        const std::size_t i = zufall() % tipps.size();
+        if (std::popcount(tipps[i] & s) == m_g.t - 1) return i;
+    }
+    int besteSchnitt = -1;
+    std::size_t gleiche = 0;
+    for (std::size_t i = 0; i < tipps.size(); ++i) {
+        const int schnitt = std::popcount(tipps[i] & s);
+        if (schnitt > besteSchnitt) besteSchnitt = schnitt, gleiche = 0;
+        if (schnitt == besteSchnitt) kandidaten[gleiche++] = static_cast<std::uint32_t>(i);
+    }
+    return kandidaten[zufall() % gleiche];
+}
+
 // Drops the tip whose loss opens the fewest subsets, then moves single
 // numbers of single tips (always towards a random open subset, as
 // Nurmela and Östergård's covering search does) while the temperature
@@ -122,23 +141,17 @@ SYSTEME_SCHNELL bool TSuchlauf::verkleinern(std::vector<std::uint64_t>& tipps, i
         }
         ++gezaehlt;
         const std::uint64_t s = a.offeneMenge(zufall() % a.offen());
-        // A tip that one number short of meeting s, picked at random.
-        int besteSchnitt = -1;
-        std::size_t gleiche = 0;
-        for (std::size_t i = 0; i < tipps.size(); ++i) {
-            const int schnitt = std::popcount(tipps[i] & s);
-            if (schnitt > besteSchnitt) besteSchnitt = schnitt, gleiche = 0;
-            if (schnitt == besteSchnitt) kandidaten[gleiche++] = static_cast<std::uint32_t>(i);
-        }
-        std::uint64_t& tipp = tipps[kandidaten[zufall() % gleiche]];
+        std::uint64_t& tipp = tipps[tippFuer(tipps, s, kandidaten)];
         const int raus = zufallsPunkt(tipp & ~s);
         const int rein = zufallsPunkt(s & ~tipp);
         const std::int64_t d = a.aenderung(tipp, raus, rein);
         if (temperatur == 0 && d > 0) {
             // The scale of a worsening differs by orders of magnitude between
-            // guarantees: start where a typical one is taken one time in three.
-            temperatur = static_cast<double>(d) / std::log(3.0);
-            kuehlung = std::pow(1.0 / 50, 1.0 / Stufen);
+            // guarantees, so it is taken from the first one. Starting cool
+            // keeps most of the system the removed tip leaves behind; a
+            // hot start found larger systems in the same time.
+            temperatur = 0.1 * static_cast<double>(d) / std::log(3.0);
+            kuehlung = std::pow(1.0 / 30, 1.0 / Stufen);
         }
         if (d <= 0 || (temperatur > 0 && einsBisNull() < std::exp(-static_cast<double>(d) / temperatur))) {
             a.tauschen(tipp, raus, rein);

@@ -43,6 +43,7 @@ public:
 private:
     std::vector<std::uint64_t> gierig();
     bool verkleinern(std::vector<std::uint64_t>& tipps, int versuch);
+    std::size_t tippFuer(const std::vector<std::uint64_t>& tipps, std::uint64_t s, std::vector<std::uint32_t>& kandidaten);
 
     std::uint64_t zufall();
     int zufallsPunkt(std::uint64_t menge);
