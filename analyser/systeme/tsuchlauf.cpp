@@ -64,12 +64,15 @@ void TSuchlauf::laufen() {
 // always has a system to show, even after a very short time.
 SYSTEME_SCHNELL std::vector<std::uint64_t> TSuchlauf::gierig() {
     TAbdeckung a(m_g.v, m_g.k, m_g.m, m_g.t);
-    const int kandidaten = static_cast<int>(std::clamp<std::uint64_t>(4'000'000 / std::max<std::uint64_t>(a.jeTipp(), 1), 4, 48));
+    // More completions give fewer tips, each costs one look at the subsets a
+    // tip reaches; past the deadline only a few, to show a system soon.
+    const int viele = static_cast<int>(std::clamp<std::uint64_t>(4'000'000 / std::max<std::uint64_t>(a.jeTipp(), 1), 4, 256));
     std::vector<std::uint64_t> tipps;
     while (a.offen() > 0) {
         if (m_g.halt.load(std::memory_order_relaxed)) return {};
         const std::uint64_t s = a.offeneMenge(zufall() % a.offen());
         std::uint64_t bester = 0, besterGewinn = 0;
+        const int kandidaten = m_g.abgelaufen() ? 4 : viele;
         for (int i = 0; i < kandidaten; ++i) {
             std::uint64_t tipp = 0;
             for (int j = 0; j < m_g.t; ++j) tipp |= std::uint64_t{1} << zufallsPunkt(s & ~tipp);
