@@ -334,6 +334,7 @@ void Systemfenster::trefferZeigen(const std::vector<TSystemtreffer>& treffer) {
     x->append(tage);
     // Only a few dates fit under the bars; the bars themselves stay.
     x->setLabelsVisible(tage.size() <= 40);
+    x->setGridLineVisible(false);
     auto* y = new QValueAxis;
     y->setRange(0, 7);
     y->setTickCount(8);
