@@ -11,7 +11,9 @@
 #include "analyser/shell/ui/internetseite.h"
 #include "analyser/shell/ui/lottotippseite.h"
 #include "analyser/shell/ui/tform1.h"
-#include "analyser/systeme/ui/systemfenster.h"
+#include "analyser/app/verdrahtung.h"
+#include "analyser/output/ui/tippausgabe.h"
+#include "analyser/systeme/ui/systembefehle.h"
 #include "analyser/tips/ui/zahlenwahl.h"
 
 #include <QLabel>
@@ -35,13 +37,13 @@ Sprachmenue* SpracheAnbinden(TForm1& form) {
     return menue;
 }
 
-QList<QWidget*> Sprachfenster(TForm1& form) {
+QList<QWidget*> Sprachfenster(TForm1& form, const TBefehle& befehle) {
     QList<QWidget*> fenster{&form};
     // Made at program start with the commands of the mail button, so it
     // comes right after the main window, as in the program's window list.
-    if (auto* mailer = form.findChild<TMailerForm*>()) fenster << mailer;
+    if (befehle.ausgabe && befehle.ausgabe->mailer()) fenster << befehle.ausgabe->mailer();
     // Made by the wiring too, right after the mail window.
-    if (auto* system = form.findChild<Systemfenster*>()) fenster << system;
+    if (befehle.systeme) fenster << befehle.systeme->fenster();
     fenster << new LoEingab(&form);
     fenster << new Zahlenwahl(form.sitzung(), &form);
     fenster << new TVKSForm(&form);

@@ -67,7 +67,7 @@ void TSystembefehle::TippdateienSpeichern() {
     const TVerkuerztesSystem& system = m_fenster->system();
     if (!system.geprueft) return;
     // "<next draw>_1.vlt": the name the tip file's save proposes, numbered.
-    QString name = TippDatei::vorgeschlagenerName(heute(), m_form.sitzung().endDatum());
+    QString name = TippDatei::vorgeschlagenerName(m_form.sitzung().heute(), m_form.sitzung().endDatum());
     name.insert(name.size() - TippDatei::Endung.size() - 1, QStringLiteral("_1"));
     const QString datei =
         DialogService::current().saveFileName(TippDatei::Filter, TippDatei::Endung, m_form.programmverzeichnis() + name);

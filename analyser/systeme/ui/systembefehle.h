@@ -1,9 +1,7 @@
 #pragma once
 
-#include <QDate>
 #include <QObject>
 
-#include <functional>
 #include <vector>
 
 class QAction;
@@ -31,9 +29,6 @@ public:
 
     Systemfenster* fenster() const { return m_fenster; }
     QAction* menue() const { return m_menue; }
-
-    // "today" for the proposed file name; tests fix it.
-    std::function<QDate()> heute = [] { return QDate::currentDate(); };
 
 private:
     TForm1& m_form;

@@ -72,9 +72,6 @@ public:
     // shows only in dialogs made while one is set.
     static std::function<void(const std::vector<int>&)>& systemAufruf();
 
-    // "today" for the proposed file name; tests fix it.
-    std::function<QDate()> heute = [] { return QDate::currentDate(); };
-
     void done(int ergebnis) override;
 
 protected:

@@ -43,8 +43,7 @@ protected:
     void SetUp() override {
         Fixtures::writeBytes(env.path(QStringLiteral("ZahlenTir7.dat")), Fixtures::randomHistory(QDate(2015, 1, 3), 300));
         form = std::make_unique<TForm1>();
-        verdrahten(*form);
-        befehle = form->findChild<TSystembefehle*>();
+        befehle = verdrahten(*form).systeme;
         ASSERT_NE(befehle, nullptr);
         fenster = befehle->fenster();
         form->show();
