@@ -14,6 +14,7 @@
 #include "analyser/app/verdrahtung.h"
 #include "analyser/output/ui/tippausgabe.h"
 #include "analyser/systeme/ui/systembefehle.h"
+#include "analyser/systeme/ui/systemfenster.h"
 #include "analyser/tips/ui/zahlenwahl.h"
 
 #include <QLabel>

@@ -185,8 +185,8 @@ TEST_F(Systemfensterprobe, ZahlenwahlGibtIhreZahlenWeiter) {
 
 TEST_F(Systemfensterprobe, SchliessenBeendetDieSuche) {
     befehle->menue()->trigger();
-    fenster->zahlenFeld()->setText(QStringLiteral("1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22"));
-    fenster->setGarantie(5, 5);
+    fenster->zahlenFeld()->setText(QStringLiteral("1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16"));
+    fenster->setGarantie(4, 4);
     fenster->setSekunden(600);
     QTest::mouseClick(fenster->berechnenKnopf(), Qt::LeftButton);
     ASSERT_TRUE(fenster->laeuft());

@@ -92,7 +92,7 @@ TEST(Systemsuche, JedesErgebnisHaeltDieGarantie) {
 // The time is up: the search stops by itself with its best system.
 TEST(Systemsuche, HoertNachDerZeitAuf) {
     TSystemsuche suche;
-    suche.starten(aufgabe(ersteZahlen(22), 5, 5), kurz(0.5));
+    suche.starten(aufgabe(ersteZahlen(16), 4, 4), kurz(0.5));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !suche.laeuft(); }, 20000));
     const TSuchstand stand = suche.stand();
     EXPECT_GE(stand.sekunden, 0.5);
@@ -107,7 +107,7 @@ TEST(Systemsuche, HoertNachDerZeitAuf) {
 // Stopped by the player once it has a system: ends at once and keeps it.
 TEST(Systemsuche, AbbrechenBehaeltDasBesteBisher) {
     TSystemsuche suche;
-    suche.starten(aufgabe(ersteZahlen(22), 5, 5), kurz(600));
+    suche.starten(aufgabe(ersteZahlen(16), 4, 4), kurz(600));
     ASSERT_TRUE(QTest::qWaitFor([&] { return suche.stand().groesse > 0; }, 60000));
     EXPECT_TRUE(suche.laeuft());
     suche.abbrechen();
