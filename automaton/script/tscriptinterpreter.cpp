@@ -45,7 +45,9 @@ TScriptInterpreter::TScriptInterpreter(TScriptZustand& zustand, const TBrowserAn
       m_eingabe(eingabe),
       m_clock(clock),
       m_elementAdressierung(zustand, ansicht.seite, ansicht.fernmodus, ansicht.editor, ansicht.status),
-      m_seitensuche(zustand, ansicht, [this](const QString& name) { emit variableGeaendert(name); }) {
+      m_seitensuche(zustand, ansicht, [this](const QString& name) { emit variableGeaendert(name); }),
+      m_webBefehle(zustand, ansicht, m_elementAdressierung, clock, [this] { entferneKopf(); },
+                   [this] { return m_laufNummer; }) {
     m_timer.setSingleShot(false);
     setzeIntervall(m_zustand.Tempo);
     connect(&m_timer, &QTimer::timeout, this, &TScriptInterpreter::Tick);
@@ -114,10 +116,7 @@ bool TScriptInterpreter::starteDatei(const QString& pfad, StartArt art) {
         m_zustand.Referenzpunkt = m_eingabe.cursorPosition();
     }
     m_letzteSkriptdatei = pfad;
-    timerfehlerLoeschen();
-    ++m_laufNummer;
-    m_laeuft = true;
-    m_ansicht.status.setExecuteEnabled(false);
+    laufBeginnt();
 
     const QFileInfo datei(pfad);
     if (art == StartArt::DateiLaufen) {
@@ -143,13 +142,20 @@ bool TScriptInterpreter::starteTest() {
     m_ansicht.status.setStatusPanel(QStringLiteral("Test gestartet"));
     m_zustand.LetzteAktion = m_clock.now();
     m_zustand.Referenzpunkt.setX(TScriptZustand::kReferenzNeu);
+    laufBeginnt();
+    m_ansicht.status.setTestButtonCaption(QStringLiteral("STOPP"));
+    starteTimer(m_zustand.Tempo);
+    return true;
+}
+
+void TScriptInterpreter::laufBeginnt() {
     timerfehlerLoeschen();
     ++m_laufNummer;
     m_laeuft = true;
     m_ansicht.status.setExecuteEnabled(false);
-    m_ansicht.status.setTestButtonCaption(QStringLiteral("STOPP"));
-    starteTimer(m_zustand.Tempo);
-    return true;
+    // Cookies of an earlier run would land a login script on the page
+    // after the login.
+    if (m_frischeSitzung) seite().clearSession();
 }
 
 void TScriptInterpreter::stoppe() {
@@ -408,7 +414,9 @@ void TScriptInterpreter::baueRegeln() {
     };
 
     TSeitensuche& s = m_seitensuche;
+    TWebBefehle& w = m_webBefehle;
     m_gruppeB = {
+        {QStringLiteral("NEUESITZUNG"), V::GanzeZeile, [&w](const QString&) { w.neueSitzung(); }},
         {QStringLiteral("SCROLLH:"), V::Enthaelt, [this](const QString& zeile) { scrollen(zeile, true); }},
         {QStringLiteral("SCROLLV:"), V::Enthaelt, [this](const QString& zeile) { scrollen(zeile, false); }},
         {QStringLiteral("SETSCRIPTW="), V::Enthaelt, [this](const QString& zeile) { panelBreite(zeile, true); }},
@@ -433,6 +441,12 @@ void TScriptInterpreter::baueRegeln() {
 
     TElementAdressierung& e = m_elementAdressierung;
     m_gruppeD = {
+        // Only at the start of a line: a selector or a label may hold any
+        // keyword of the rules below.
+        {QStringLiteral("WARTEAUFTEXT:"), V::BeginntMit, [&w](const QString& zeile) { w.warteAufText(zeile); }},
+        {QStringLiteral("WARTEAUFELEMENT:"), V::BeginntMit, [&w](const QString& zeile) { w.warteAufElement(zeile); }},
+        {QStringLiteral("SELEKTOR:"), V::BeginntMit, [&w](const QString& zeile) { w.selektor(zeile); }},
+        {QStringLiteral("BESCHRIFTUNG:"), V::BeginntMit, [&w](const QString& zeile) { w.beschriftung(zeile); }},
         {QStringLiteral("EXECFUNC:"), V::Enthaelt, [this](const QString& zeile) { execFunc(zeile); }},
         {QStringLiteral("INDEX:"), V::Enthaelt, [&e](const QString& zeile) { e.befehlFormular(zeile); }},
         {QStringLiteral("INPUTBOX_T1:"), V::Enthaelt, [&s](const QString& zeile) { s.inputBox(zeile, QStringLiteral("T1")); }},

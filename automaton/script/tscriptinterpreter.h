@@ -4,6 +4,7 @@
 #include "automaton/script/telementadressierung.h"
 #include "automaton/script/tplatzhalterzeile.h"
 #include "automaton/script/tseitensuche.h"
+#include "automaton/script/twebbefehle.h"
 
 #include <QObject>
 #include <QString>
@@ -82,6 +83,8 @@ public:
     QString letzterFehler() const { return m_letzterFehler; }
 
     TElementAdressierung& elementAdressierung() { return m_elementAdressierung; }
+    // Every run starts with a fresh session (the setting "FRISCHESITZUNG").
+    void setFrischeSitzung(bool an) { m_frischeSitzung = an; }
     TSeitensuche& seitensuche() { return m_seitensuche; }
 
     // --- for the commands
@@ -135,6 +138,8 @@ private:
     void setzeIntervall(int intervall);
     void starteTimer(int intervall);
     void timerfehlerLoeschen();
+    // What every start does before its first tick.
+    void laufBeginnt();
 
     // group A
     void wartezeit(const QString& zeile);
@@ -167,6 +172,8 @@ private:
     Clock& m_clock;
     TElementAdressierung m_elementAdressierung;
     TSeitensuche m_seitensuche;
+    TWebBefehle m_webBefehle;
+    bool m_frischeSitzung = false;
 
     QTimer m_timer;
     bool m_laeuft = false;
