@@ -12,6 +12,8 @@
 #include <optional>
 
 class TForm1;
+class TStatistikBefehle;
+class TZiehungsBefehle;
 
 // "Tipps &berechnen" (button and menu) and "Glückszahl setzen" on the main
 // window: the generator runs on the window's session and shows its steps on
@@ -19,7 +21,9 @@ class TForm1;
 class TGeneratorBefehle : public QObject, public TGeneratorAnsicht {
     Q_OBJECT
 public:
-    explicit TGeneratorBefehle(TForm1& form);
+    // Steps back through the draws with the navigation and shows the pool's
+    // statistics with the chart page's commands.
+    TGeneratorBefehle(TForm1& form, TZiehungsBefehle& ziehungen, TStatistikBefehle& statistik);
 
     void TippsBerechnen() { m_generator.TippsBerechnen(); }
     void Glueckszahl();
@@ -35,6 +39,7 @@ public:
     void diagrammseiteZeigen() override;
     void hauptseiteZeigen() override;
     void statistikZeigen(const TStatistikErgebnis& ergebnis) override;
+    void paarErzwingenZeigen(bool an) override;
     void ereignisseVerarbeiten() override;
     void BewertungZumDatum(const QDate& tag) override;
     void VorigeZiehung() override;
@@ -48,6 +53,8 @@ private:
     void kandidatSchreiben();
 
     TForm1& m_form;
+    TZiehungsBefehle& m_ziehungen;
+    TStatistikBefehle& m_statistik;
     TTippgenerator m_generator;
     ZahlenlistenFenster m_zahlenliste;
     // A candidate per attempt is far more than a screen can show: only the

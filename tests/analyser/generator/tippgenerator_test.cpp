@@ -162,6 +162,8 @@ TEST_F(Generatorlauf, BudgetRunningOutInRowThreeLeavesTheRestEmpty) {
     EXPECT_EQ(ansicht.texte.last(), Meldung(25));
 }
 
+// The run drops the pair on its own; the box only shows it, and the stored
+// option is never touched, so a run cut short cannot leave it off.
 TEST_F(Generatorlauf, ForcedPairIsDroppedAtHalfTheBudgetAndRestoredAfterwards) {
     listeAus({2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22, 24, 26, 28, 30, 32, 34, 36, 38, 40});
     for (int box : {28, 34, 9}) sitzung.setSchalter(box, false);
@@ -170,10 +172,14 @@ TEST_F(Generatorlauf, ForcedPairIsDroppedAtHalfTheBudgetAndRestoredAfterwards) {
     sitzung.setUpDown(8, 1);
     bool vorher = false;
     ansicht.beiVersuch = [&](int versuche) {
-        if (versuche == 499) vorher = sitzung.schalter(8);
+        if (versuche == 499) vorher = ansicht.paarGezeigt.isEmpty();
     };
+    QStringList geaendert;
+    QObject::connect(&sitzung, &TSitzung::wertGeaendert, &sitzung, [&](const QString& name) { geaendert << name; });
     generator.TippsBerechnen();
     EXPECT_TRUE(vorher);
+    EXPECT_EQ(ansicht.paarGezeigt, (QList<bool>{false, true}));
+    EXPECT_FALSE(geaendert.contains(QStringLiteral("Chekcbox8")));
     EXPECT_EQ(ansicht.listenGezeigt, 1);
     // Even numbers never form a pair; every other test passes them, so the
     // first attempt without the pair rule is the tip.
