@@ -1,6 +1,5 @@
 #include "analyser/app/generatorbefehle.h"
 
-#include "analyser/app/ziehungsbefehle.h"
 #include "analyser/generator/glueckszahl.h"
 #include "analyser/shell/ui/berechnungseite.h"
 #include "analyser/shell/ui/lottotippseite.h"
@@ -17,11 +16,10 @@
 #include <QEvent>
 #include <QTabWidget>
 
-TGeneratorBefehle::TGeneratorBefehle(TForm1& form, TZiehungsBefehle& ziehungen, TStatistikBefehle& statistik)
+TGeneratorBefehle::TGeneratorBefehle(TForm1& form, TStatistikBefehle& statistik)
     : QObject(&form),
       TGeneratorAnsicht(form.sitzung()),
       m_form(form),
-      m_ziehungen(ziehungen),
       m_statistik(statistik),
       m_generator(form.sitzung(), *this, Meldung),
       m_zahlenliste(form.sitzung(), &form) {
@@ -105,8 +103,6 @@ void TGeneratorBefehle::ereignisseVerarbeiten() {
 }
 
 void TGeneratorBefehle::BewertungZumDatum(const QDate& tag) { m_form.BewertungZumDatum(tag); }
-
-void TGeneratorBefehle::VorigeZiehung() { m_ziehungen.VorigeZiehung(); }
 
 int TGeneratorBefehle::Komplettcheck() { return m_form.Komplettcheck(); }
 

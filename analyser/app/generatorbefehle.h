@@ -13,7 +13,6 @@
 
 class TForm1;
 class TStatistikBefehle;
-class TZiehungsBefehle;
 
 // "Tipps &berechnen" (button and menu) and "Glückszahl setzen" on the main
 // window: the generator runs on the window's session and shows its steps on
@@ -21,9 +20,8 @@ class TZiehungsBefehle;
 class TGeneratorBefehle : public QObject, public TGeneratorAnsicht {
     Q_OBJECT
 public:
-    // Steps back through the draws with the navigation and shows the pool's
-    // statistics with the chart page's commands.
-    TGeneratorBefehle(TForm1& form, TZiehungsBefehle& ziehungen, TStatistikBefehle& statistik);
+    // Shows the pool's statistics with the chart page's commands.
+    TGeneratorBefehle(TForm1& form, TStatistikBefehle& statistik);
 
     void TippsBerechnen() { m_generator.TippsBerechnen(); }
     void Glueckszahl();
@@ -42,7 +40,6 @@ public:
     void paarErzwingenZeigen(bool an) override;
     void ereignisseVerarbeiten() override;
     void BewertungZumDatum(const QDate& tag) override;
-    void VorigeZiehung() override;
     int Komplettcheck() override;
     TListenBearbeitung Bearbeiten(const Zahlenpool& pool) override;
 
@@ -53,7 +50,6 @@ private:
     void kandidatSchreiben();
 
     TForm1& m_form;
-    TZiehungsBefehle& m_ziehungen;
     TStatistikBefehle& m_statistik;
     TTippgenerator m_generator;
     ZahlenlistenFenster m_zahlenliste;

@@ -21,7 +21,7 @@ TBefehle verdrahten(TForm1& form) {
     b.tipps = TippsAnschliessen(form);
     b.bearbeitung = new TippBearbeitung(form);
     b.statistik = new TStatistikBefehle(form, Meldung);
-    b.generator = new TGeneratorBefehle(form, *b.ziehungen, *b.statistik);
+    b.generator = new TGeneratorBefehle(form, *b.statistik);
     HistorischeAnalyseAnschliessen(form);
     b.ausgabe = new TippAusgabe(form);
     b.abgabe = new TippAbgabe(form, *b.statistik);

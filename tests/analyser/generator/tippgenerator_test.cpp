@@ -254,3 +254,38 @@ TEST_F(Generatorlauf, MissingHistoryIsNamedAndTheRunStillDraws) {
 }
 
 }  // namespace
+
+// The last three draws come from the history around the evaluation day,
+// and the draw shown stays the day's: with a count of 0 their numbers are
+// left out of the pool. At the first draw there is no earlier one.
+TEST_F(Generatorlauf, TheLastThreeDrawsAreThoseUpToTheEvaluationDay) {
+    std::vector<Fixtures::Draw> ziehungen;
+    QDate tag(2020, 1, 4);
+    for (int d = 0; d < 5; ++d) {
+        ziehungen.push_back({tag, {7 * d + 1, 7 * d + 2, 7 * d + 3, 7 * d + 4, 7 * d + 5, 7 * d + 6, 7 * d + 7}});
+        tag = tag.addDays(tag.dayOfWeek() == Qt::Saturday ? 4 : 3);
+    }
+    Fixtures::writeHistory(historie(), ziehungen);
+    for (int box : {28, 34, 9}) sitzung.setSchalter(box, false);
+    for (int box : {4, 5, 23}) sitzung.setSchalter(box, true);
+    for (int updown : {4, 5, 11}) sitzung.setUpDown(updown, 0);
+    const struct {
+        int ab;
+        int vonZahl, bisZahl;  // left out of every tip
+    } faelle[] = {{3, 8, 28}, {0, 1, 7}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.ab);
+        sitzung.setEndDatum(ziehungen[f.ab].date);
+        generator.TippsBerechnen();
+        EXPECT_EQ(sitzung.aktuelleZiehung().ziehung.tag(), ziehungen[f.ab].date);
+        EXPECT_EQ(sitzung.endDatum(), ziehungen[f.ab].date);
+        for (int n = 1; n <= 49; ++n) {
+            const bool aus = n >= f.vonZahl && n <= f.bisZahl;
+            EXPECT_EQ(generator.letzterLauf().pool.gewicht(n) == 0, aus) << n;
+        }
+        for (int r = 1; r <= 6; ++r) {
+            ASSERT_TRUE(gueltig(reihe(r))) << r;
+            for (int z : reihe(r)) EXPECT_FALSE(z >= f.vonZahl && z <= f.bisZahl) << r << ": " << z;
+        }
+    }
+}
