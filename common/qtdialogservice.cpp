@@ -39,6 +39,8 @@ bool QtDialogService::showRunMessage(const QString& text) {
 std::optional<QString> QtDialogService::runInputBox(const QString& caption, const QString& prompt,
                                                     const QString& defaultValue, bool& stop) {
     QDialog box(parentWindow());
+    // A box of a run: closed with the others when the run is stopped from outside.
+    box.setProperty("laufBox", true);
     box.setWindowTitle(caption);
     auto* layout = new QVBoxLayout(&box);
     auto* frage = new QLabel(prompt, &box);

@@ -10,6 +10,7 @@
 
 #include <QMainWindow>
 #include <QStringList>
+#include <QUrl>
 
 #include <array>
 #include <memory>
@@ -112,6 +113,7 @@ public:
     QSize viewSize() override;
     void focusView() override;
     void settleInput() override;
+    void clearSession() override;
     // TFernmodus
     bool startRemoteMode() override;
     void endRemoteMode() override;
@@ -145,6 +147,7 @@ public:
     void minimizeApplication() override;
     void restoreAndRaiseApplication() override;
     void closeProgram() override;
+    void closeRunBoxes() override;
     bool showMessageWindow(const QString& text) override;
     void showElementAtMouse() override;
 
@@ -177,6 +180,8 @@ private:
     bool tasteFuerSeite() const;
     void elementUnterMausZeigen();
     void zeilenAmCursorEinfuegen(const QStringList& zeilen);
+    // The page shows the anchor a navigation line jumped to.
+    void ankerErreicht(const QUrl& url);
 
     TEingabe& m_eingabe;
     TSkriptEditor* m_editor;
@@ -210,4 +215,5 @@ private:
 
     bool m_gezeigt = false;
     bool m_laedt = false;
+    QUrl m_ankerZiel;  // the anchor of the page a run waits for, empty when none
 };
