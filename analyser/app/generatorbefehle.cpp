@@ -49,7 +49,9 @@ void TGeneratorBefehle::status(const QString& text) {
 
 void TGeneratorBefehle::kandidatZeigen(int zeile, const QString& tipp, const TKandidat& kandidat) {
     m_zeile = zeile;
-    m_tippWort = tipp;
+    // The same word all run long: a copy per attempt would cost a reference
+    // count each time.
+    if (!m_tippWort.isSharedWith(tipp)) m_tippWort = tipp;
     m_kandidat = kandidat;
     if (!m_takt.isActive()) m_takt.start();
 }
