@@ -9,6 +9,7 @@
 #include "automaton/host/telementinspektor.h"
 #include "automaton/host/tpagorexkern.h"
 #include "automaton/host/ui/fenstermaus.h"
+#include "automaton/host/ui/framepacedrepaint.h"
 #include "automaton/host/ui/tauswahlfenster.h"
 #include "automaton/host/ui/tbrowserseite.h"
 #include "automaton/host/ui/tmakrofenster.h"
@@ -30,6 +31,7 @@
 #include <QDir>
 #include <QGridLayout>
 #include <QKeyEvent>
+#include <QTextDocument>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -198,6 +200,8 @@ QWidget* TMainForm::baueSkriptPanel() {
     m_editor->setLineWrapMode(QPlainTextEdit::NoWrap);
     // A script line never needs a tab; Tab has to take a keyboard user on.
     m_editor->setTabChangesFocus(true);
+    auto* takt = new FramePacedRepaint(*m_editor);
+    connect(m_editor->document(), &QTextDocument::contentsChange, takt, &FramePacedRepaint::changed);
     layout->addWidget(m_editor, 1);
 
     auto* vorlagen = new QWidget(m_skriptPanel);
