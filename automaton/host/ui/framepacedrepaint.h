@@ -20,10 +20,11 @@ public:
     // The widget's content changed.
     void changed();
     bool waiting() const { return m_nextFrame.isActive(); }
+    // The screen's frame time, rounded down.
+    int frameMs() const;
 
 private:
     void paintFrame();
-    int frameMs() const;
 
     QWidget& m_widget;
     QElapsedTimer m_lastFrame;
