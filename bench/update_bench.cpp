@@ -80,8 +80,8 @@ QString importdatei(const TempEnvironment& env) {
     const QString dat = env.path(QStringLiteral("quelle.dat"));
     Fixtures::writeBytes(dat, Fixtures::randomHistory(QDate(1955, 10, 9), 10000));
     QList<TZiehung> alle;
-    TZiehungsArchiv(dat).Durchlaufen({}, [&](const TZiehung& z) { alle << z; });
-    ZiehungsAustausch::schreiben(csv, alle);
+    (void)TZiehungsArchiv(dat).Durchlaufen({}, [&](const TZiehung& z) { alle << z; });
+    (void)ZiehungsAustausch::schreiben(csv, alle);
     return csv;
 }
 
@@ -89,7 +89,7 @@ void programmImport(const QString& csv, const QString& ziel) {
     QFile::remove(ziel);
     const auto zeilen = TextFile::readLines(csv);
     const TImportErgebnis e = ZiehungsAustausch::lesen(zeilen.value);
-    TZiehungsArchiv(ziel).Zusammenfuehren(e.ziehungen);
+    (void)TZiehungsArchiv(ziel).Zusammenfuehren(e.ziehungen);
 }
 
 QByteArray inhalt(const QString& pfad) {

@@ -1,7 +1,7 @@
 #include "analyser/app/generatorbefehle.h"
 
-#include "analyser/app/ziehungsbefehle.h"
 #include "analyser/generator/glueckszahl.h"
+#include "analyser/shell/ui/berechnungseite.h"
 #include "analyser/shell/ui/diagrammseite.h"
 #include "analyser/shell/ui/lottotippseite.h"
 #include "analyser/shell/ui/tform1.h"
@@ -11,14 +11,17 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QCheckBox>
+#include <QSignalBlocker>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QTabWidget>
 
-TGeneratorBefehle::TGeneratorBefehle(TForm1& form)
+TGeneratorBefehle::TGeneratorBefehle(TForm1& form, TStatistikBefehle& statistik)
     : QObject(&form),
       TGeneratorAnsicht(form.sitzung()),
       m_form(form),
+      m_statistik(statistik),
       m_generator(form.sitzung(), *this, Meldung),
       m_zahlenliste(form.sitzung(), &form) {
     m_takt.setSingleShot(true);
@@ -102,8 +105,15 @@ void TGeneratorBefehle::statistikZeigen(const TStatistikErgebnis& ergebnis) {
 
 void TGeneratorBefehle::offeneStatistikZeichnen() {
     if (!m_offeneStatistik || m_form.seiten()->currentWidget() != m_form.diagrammSeite()) return;
-    if (TStatistikBefehle* statistik = TStatistikBefehle::von(m_form)) statistik->diagramm().zeichnen(*m_offeneStatistik);
+    m_statistik.diagramm().zeichnen(*m_offeneStatistik);
     m_offeneStatistik.reset();
+}
+
+void TGeneratorBefehle::paarErzwingenZeigen(bool an) {
+    // Only shown: the box's own signal would store the run's choice.
+    QCheckBox* box = m_form.berechnungSeite()->paarErzwingen();
+    const QSignalBlocker still(box);
+    box->setChecked(an);
 }
 
 void TGeneratorBefehle::ereignisseVerarbeiten() {
@@ -125,14 +135,6 @@ void TGeneratorBefehle::ereignisseVerarbeiten() {
 }
 
 void TGeneratorBefehle::BewertungZumDatum(const QDate& tag) { m_form.BewertungZumDatum(tag); }
-
-void TGeneratorBefehle::VorigeZiehung() {
-    if (auto* ziehungen = m_form.findChild<TZiehungsBefehle*>()) {
-        ziehungen->VorigeZiehung();
-    } else {
-        TGeneratorAnsicht::VorigeZiehung();
-    }
-}
 
 int TGeneratorBefehle::Komplettcheck() { return m_form.Komplettcheck(); }
 
