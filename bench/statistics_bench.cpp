@@ -213,7 +213,7 @@ void TippSuche(benchmark::State& state) {
     const TTippSuchbereich bereich = suchbereich(h);
     {
         StilleAnsicht probe;
-        ::TippSuche(h.archiv(), satz, bereich, probe);
+        (void)::TippSuche(h.archiv(), satz, bereich, probe);
         gleich(probe.summe() == trefferBoden(h, tippMasken()), "TippSuche");
     }
     StilleAnsicht ansicht;

@@ -130,7 +130,7 @@ TEST_F(Generatorfenster, SecondClickStopsTheRun) {
 }
 
 TEST_F(Generatorfenster, PoolStatisticsAreDrawnWhenTheChartPageIsShown) {
-    TDiagramm& diagramm = TStatistikBefehle::von(*form)->diagramm();
+    TDiagramm& diagramm = form->findChild<TStatistikBefehle*>()->diagramm();
     const QString vorher = diagramm.beschriftung();
     QList<int> seiten;
     QObject::connect(form->seiten(), &QTabWidget::currentChanged, [&](int seite) { seiten << seite; });
