@@ -63,10 +63,10 @@ void TPagorexKern::automatProtokollieren() {
         if (!m_automatenlauf) return;
         if (!m_automatLog) {
             m_automatLog = std::make_unique<TProtokolldatei>();
-            TProtokolldatei::oeffnen(*m_automatLog, m_programmOrdner + QLatin1String(kAutomatLog), kAutomatLogGroesse);
+            (void)TProtokolldatei::oeffnen(*m_automatLog, m_programmOrdner + QLatin1String(kAutomatLog), kAutomatLogGroesse);
         }
         // Nobody is there to tell; the runs go on without their log.
-        if (m_automatLog->istOffen()) m_automatLog->schreibe(e);
+        if (m_automatLog->istOffen()) (void)m_automatLog->schreibe(e);
     });
     connect(m_interpreter.get(), &TScriptInterpreter::laufBeendet, this, [this] {
         m_automatenlauf = false;
