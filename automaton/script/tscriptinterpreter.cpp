@@ -216,6 +216,8 @@ void TScriptInterpreter::Tick() {
     } catch (const std::exception& e) {
         m_letzterFehler = QString::fromStdString(e.what());
         m_ansicht.status.setStatusBarError(kFehlerInTimerfunktion);
+        // Which file or value failed, and why (the error panel is too small).
+        m_ansicht.status.setStatusPanel(m_letzterFehler);
         m_timerfehlerGezeigt = true;
         weiter = true;
     } catch (...) {
@@ -259,7 +261,7 @@ bool TScriptInterpreter::tickSchritte() {
     zeile = platzhalterErsetzen(zeile);
     if (versuche(m_gruppeB, zeile)) return true;
 
-    if (istNavigation(zeile)) {
+    if (istNavigation()) {
         navigation(zeile);
         return !m_zustand.Bereit;
     }
@@ -276,7 +278,7 @@ bool TScriptInterpreter::tickSchritte() {
 
     // A line with a semicolon is a click line; anything else is not
     // recognised and waits at the head of the queue.
-    if (zeile.contains(QLatin1Char(';'))) klickzeile(zeile);
+    if (m_zeile.findeImSkript(u";") >= 0) klickzeile(zeile);
     return true;
 }
 
@@ -289,16 +291,23 @@ void TScriptInterpreter::Laufende() {
     if (m_zustand.AmEndeBeenden) m_ansicht.fenster.closeProgram();
 }
 
+bool TScriptInterpreter::passt(const Regel& regel, const QString& zeile) const {
+    // The command is the one the script wrote: a keyword that a placeholder
+    // value brought in does not count.
+    const qsizetype laenge = regel.wort.size();
+    switch (regel.vergleich) {
+    case Vergleich::BeginntMit: return zeile.startsWith(regel.wort) && m_zeile.ausSkript(0, laenge);
+    case Vergleich::Enthaelt: return m_zeile.findeImSkript(regel.wort) >= 0;
+    case Vergleich::GanzeZeile: return zeile == regel.wort && m_zeile.ausSkript(0, laenge);
+    // A chained script may be named by a value (within the folder rule).
+    case Vergleich::EnthaeltGross: return zeile.toUpper().contains(regel.wort);
+    }
+    return false;
+}
+
 bool TScriptInterpreter::versuche(const std::vector<Regel>& gruppe, const QString& zeile) {
     for (const Regel& regel : gruppe) {
-        bool passt = false;
-        switch (regel.vergleich) {
-        case Vergleich::BeginntMit: passt = zeile.startsWith(regel.wort); break;
-        case Vergleich::Enthaelt: passt = zeile.contains(regel.wort); break;
-        case Vergleich::GanzeZeile: passt = zeile == regel.wort; break;
-        case Vergleich::EnthaeltGross: passt = zeile.toUpper().contains(regel.wort); break;
-        }
-        if (passt) {
+        if (passt(regel, zeile)) {
             regel.ausfuehren(zeile);
             return true;
         }
@@ -306,10 +315,9 @@ bool TScriptInterpreter::versuche(const std::vector<Regel>& gruppe, const QStrin
     return false;
 }
 
-bool TScriptInterpreter::istNavigation(const QString& zeile) const {
-    const QString gross = zeile.toUpper();
+bool TScriptInterpreter::istNavigation() const {
     for (const char* kennung : {"TPS:/", "TP:/", "WWW."}) {
-        const qsizetype p = gross.indexOf(QLatin1String(kennung));
+        const qsizetype p = m_zeile.findeImSkript(QString::fromLatin1(kennung), 0, Qt::CaseInsensitive);
         if (p >= 0 && p < 6) return true;
     }
     return false;
@@ -327,9 +335,9 @@ QString TScriptInterpreter::platzhalterErsetzen(const QString& original) {
     // Bracketed placeholders with an argument up to the next ']'.
     auto mitArgument = [&zeile](const QString& kennung, const std::function<QString(const QString&)>& wert) {
         const QString& text = zeile.text();
-        const qsizetype anfang = text.indexOf(kennung);
+        const qsizetype anfang = zeile.findeImSkript(kennung);
         if (anfang < 0) return;
-        const qsizetype ende = text.indexOf(QLatin1Char(']'), anfang + kennung.size());
+        const qsizetype ende = zeile.findeImSkript(u"]", anfang + kennung.size());
         if (ende < 0) return;
         const QString argument = text.mid(anfang + kennung.size(), ende - anfang - kennung.size());
         zeile.ersetze(anfang, ende + 1 - anfang, wert(argument));
