@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/ioresult.h"
+
 class TSitzung;
 
 // The analyser's settings: the registry key "\SOFTWARE\Valdrup\Tirelo7",
@@ -11,7 +13,10 @@ public:
     static constexpr const char* Organisation = "Valdrup";
     static constexpr const char* Anwendung = "Tirelo7";
 
-    static void EinstellungenLaden(TSitzung& sitzung);
-    // False when the store could not be written; the caller closes anyway.
-    static bool EinstellungenSpeichern(const TSitzung& sitzung);
+    // A failure when the store exists but could not be read (or copied to
+    // be read): the session keeps what could be read, and the store must
+    // not be written over from it.
+    static IoResult EinstellungenLaden(TSitzung& sitzung);
+    // A failure names the file and the cause; the caller closes anyway.
+    static IoResult EinstellungenSpeichern(const TSitzung& sitzung);
 };
