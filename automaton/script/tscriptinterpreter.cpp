@@ -216,8 +216,6 @@ void TScriptInterpreter::Tick() {
     } catch (const std::exception& e) {
         m_letzterFehler = QString::fromStdString(e.what());
         m_ansicht.status.setStatusBarError(kFehlerInTimerfunktion);
-        // Which file or value failed, and why (the error panel is too small).
-        m_ansicht.status.setStatusPanel(m_letzterFehler);
         m_timerfehlerGezeigt = true;
         weiter = true;
     } catch (...) {
@@ -364,6 +362,13 @@ QString TScriptInterpreter::platzhalterErsetzen(const QString& original) {
     zeile.ersetzeErstes(QStringLiteral("[ScriptWidth]"), QString::number(m_ansicht.status.scriptPanelWidth()));
     zeile.ersetzeErstes(QStringLiteral("[ElementWidth]"), QString::number(m_ansicht.status.elementPanelWidth()));
     return zeile.text();
+}
+
+void TScriptInterpreter::dateiFehler(const QString& text) {
+    // Which file failed and why: the error panel has room for no more than
+    // "Fehler in Timerfunktion!".
+    m_ansicht.status.setStatusPanel(text);
+    throw TickFehler(text);
 }
 
 void TScriptInterpreter::pruefeDateiname(const QString& datei, qsizetype anfang, qsizetype laenge) const {
@@ -538,7 +543,7 @@ void TScriptInterpreter::meldung(const QString& zeile) {
         // A name whose folder a placeholder chose is shown as the text it is.
         if (datei.isFile() && m_zeile.dateinameAusSkript(zeile.indexOf(QLatin1Char(':')) + 1)) {
             const auto inhalt = TextFile::readText(datei.filePath());
-            if (!inhalt) throw TickFehler(inhalt.error);
+            if (!inhalt) dateiFehler(inhalt.error);
             m_ansicht.fenster.showMessageWindow(inhalt.value);
         } else {
             m_ansicht.fenster.showMessageWindow(text);
@@ -559,7 +564,7 @@ void TScriptInterpreter::saveDaten(const QString& zeile) {
     const IoResult ergebnis = TextFile::writeLines(
         datei, {m_zustand.TEXT1, zahlText(m_zustand.ZAHL1), m_zustand.TEXT2, zahlText(m_zustand.ZAHL2)});
     m_ansicht.editor.setDataViewText(QString());
-    if (!ergebnis) throw TickFehler(ergebnis.error);
+    if (!ergebnis) dateiFehler(ergebnis.error);
     m_ansicht.status.setStatusLabel(QStringLiteral("Daten gespeichert :") + datei);
     entferneKopf();
 }
@@ -576,13 +581,13 @@ void TScriptInterpreter::saveDatenZeile(const QString& zeile, bool anhaengen) {
     QStringList zeilen;
     if (anhaengen && QFileInfo::exists(datei)) {
         const auto alt = TextFile::readLines(datei);
-        if (!alt) throw TickFehler(alt.error);
+        if (!alt) dateiFehler(alt.error);
         zeilen = alt.value;
     }
     zeilen.append(text);
     const IoResult ergebnis = TextFile::writeLines(datei, zeilen);
     m_ansicht.editor.setDataViewText(QString());
-    if (!ergebnis) throw TickFehler(ergebnis.error);
+    if (!ergebnis) dateiFehler(ergebnis.error);
     m_ansicht.status.setStatusLabel(QStringLiteral("Daten gespeichert :") + datei);
     entferneKopf();
 }
@@ -645,7 +650,7 @@ void TScriptInterpreter::verketten(const QString& zeile) {
     pruefeDateiname(zeile, 0);
     if (!QFileInfo(zeile).isFile()) return;  // waits until the file is there
     const auto zeilen = TextFile::readLines(zeile);
-    if (!zeilen) throw TickFehler(zeilen.error);
+    if (!zeilen) dateiFehler(zeilen.error);
     schlange().setLines(zeilen.value);
 }
 

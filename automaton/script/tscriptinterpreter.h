@@ -131,6 +131,8 @@ private:
     QString platzhalterErsetzen(const QString& original);
     // Throws TickFehler when a placeholder value chose the folder of the
     // file name at `anfang` of the current line.
+    // Names the file that failed and its cause, then fails the line.
+    [[noreturn]] void dateiFehler(const QString& text);
     void pruefeDateiname(const QString& datei, qsizetype anfang, qsizetype laenge = -1) const;
 
     void setzeSchalter(bool& schalter, bool an);
