@@ -52,7 +52,7 @@ void TAktualisierungsBefehle::Aktualisieren() {
     connect(m_aktualisierung, &TAktualisierung::ziehungEmpfangen, this,
             [this](const TZiehung& z) { m_form.ZiehungAnzeigen(z, 3); });
     connect(m_aktualisierung, &TAktualisierung::beendet, this, &TAktualisierungsBefehle::beendet);
-    m_aktualisierung->starten({internet.aktualisierungsServer, internet.host, internet.port, QDate::currentDate()});
+    m_aktualisierung->starten({internet.aktualisierungsServer, internet.host, internet.port, m_form.sitzung().heute()});
 }
 
 void TAktualisierungsBefehle::Stoppen() {

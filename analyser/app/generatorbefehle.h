@@ -12,6 +12,7 @@
 #include <optional>
 
 class TForm1;
+class TStatistikBefehle;
 
 // "Tipps &berechnen" (button and menu) and "Glückszahl setzen" on the main
 // window: the generator runs on the window's session and shows its steps on
@@ -19,7 +20,8 @@ class TForm1;
 class TGeneratorBefehle : public QObject, public TGeneratorAnsicht {
     Q_OBJECT
 public:
-    explicit TGeneratorBefehle(TForm1& form);
+    // Shows the pool's statistics with the chart page's commands.
+    TGeneratorBefehle(TForm1& form, TStatistikBefehle& statistik);
 
     void TippsBerechnen() { m_generator.TippsBerechnen(); }
     void Glueckszahl();
@@ -35,9 +37,9 @@ public:
     void diagrammseiteZeigen() override;
     void hauptseiteZeigen() override;
     void statistikZeigen(const TStatistikErgebnis& ergebnis) override;
+    void paarErzwingenZeigen(bool an) override;
     void ereignisseVerarbeiten() override;
     void BewertungZumDatum(const QDate& tag) override;
-    void VorigeZiehung() override;
     int Komplettcheck() override;
     TListenBearbeitung Bearbeiten(const Zahlenpool& pool) override;
 
@@ -48,6 +50,7 @@ private:
     void kandidatSchreiben();
 
     TForm1& m_form;
+    TStatistikBefehle& m_statistik;
     TTippgenerator m_generator;
     ZahlenlistenFenster m_zahlenliste;
     // A candidate per attempt is far more than a screen can show: only the

@@ -1,6 +1,12 @@
 #pragma once
 
+#include "analyser/shell/einstellungsschluessel.h"
 #include "common/ioresult.h"
+
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QVariant>
 
 class TSitzung;
 
@@ -19,4 +25,12 @@ public:
     static IoResult EinstellungenLaden(TSitzung& sitzung);
     // A failure names the file and the cause; the caller closes anyway.
     static IoResult EinstellungenSpeichern(const TSitzung& sitzung);
+
+    // A value read when it is needed (the addresses and servers of the
+    // groups "Adressen" and "Ausgabe"): its default when missing or empty.
+    static QString lesen(const TWertSchluessel<QString>& schluessel) { return lesen(schluessel.name()); }
+    static QString lesen(const QString& name);
+    // Writes values of the table at once, each as its type; a command that
+    // must not wait for the close does this.
+    static bool sofortSchreiben(const QList<QPair<QString, QVariant>>& werte);
 };

@@ -11,6 +11,7 @@
 #include <functional>
 
 class TForm1;
+class TStatistikBefehle;
 class TVKSForm;
 
 // "Tipp &abgeben": hands the tips to an online shop through Pagorex. It
@@ -20,19 +21,20 @@ class TVKSForm;
 class TippAbgabe : public QObject {
     Q_OBJECT
 public:
-    explicit TippAbgabe(TForm1& form);
+    // The super digit options read their statistics through the chart
+    // page's commands.
+    TippAbgabe(TForm1& form, TStatistikBefehle& statistik);
 
     void TippUebergabe();
 
     // The games of the ticket besides the tips; off, as no window sets them.
     TSpieloptionen spieloptionen;
 
-    // What shows the chooser, starts Pagorex, opens the installer's address
-    // and what "today" is; tests replace them.
+    // What shows the chooser, starts Pagorex and opens the installer's
+    // address; tests replace them.
     std::function<int(TVKSForm&)> zeigen;
     std::function<IoValue<qint64>(const PagorexStart::TAufruf&)> starten = PagorexStart::Starten;
     std::function<void(const QUrl&)> oeffnen;
-    std::function<QDate()> heute = [] { return QDate::currentDate(); };
 
     // The installer's address on the maker's server, whose host is the
     // setting "Installationsserver"; invalid while none is set.
@@ -46,4 +48,5 @@ private:
     void installationAnbieten(const QStringList& gesucht);
 
     TForm1& m_form;
+    TStatistikBefehle& m_statistik;
 };

@@ -1,6 +1,6 @@
 #include "analyser/shell/ui/tform1.h"
 
-#include "analyser/evaluation/bewertungzumdatum.h"
+#include "analyser/evaluation/bewertunguebernehmen.h"
 #include "analyser/evaluation/ziehungszeile.h"
 #include "analyser/shell/einstellungstabelle.h"
 #include "analyser/shell/teinstellungen.h"
@@ -16,7 +16,6 @@
 #include "analyser/shell/ui/sitzungsbindung.h"
 #include "analyser/texte/meldung.h"
 #include "analyser/tips/zufallsgenerator.h"
-#include "common/clock.h"
 #include "common/dialogservice.h"
 #include "common/programdirectory.h"
 #include "common/registrykey.h"
@@ -39,18 +38,6 @@ namespace {
 
 const char* const kPartnerWort = "lottoshop";
 
-struct Adresse {
-    const char* name;
-    const char* standard;
-};
-// The addresses behind the banners and link labels; each is a setting.
-constexpr Adresse kAdressen[] = {
-    {"Produktseite", "https://www.valdrup.de/zahlorak"},
-    {"Link1", "https://www.lotto.de/lotto-6aus49/lottozahlen"},
-    {"Link2", "https://www.valdrup.de/produkte"},
-    {"Link3", "https://www.lottoshop.de"},
-    {"Partnerseite", "https://www.lottoshop.de/?partner=valdrup"},
-};
 
 }  // namespace
 
@@ -184,16 +171,7 @@ void TForm1::bindeSitzung() {
 
 void TForm1::zeigeDiagrammSeite() { m_seiten->setCurrentWidget(m_diagramm); }
 
-QString TForm1::adresse(const QString& name) const {
-    const RegistryKey key(QString::fromLatin1(TEinstellungen::Organisation),
-                          QString::fromLatin1(TEinstellungen::Anwendung), QStringLiteral("Adressen"));
-    const auto wert = key.readString(name);
-    if (wert.ok() && !wert.value.isEmpty()) return wert.value;
-    for (const auto& a : kAdressen) {
-        if (name == QLatin1String(a.name)) return QString::fromLatin1(a.standard);
-    }
-    return {};
-}
+QString TForm1::adresse(const QString& name) const { return TEinstellungen::lesen(name); }
 
 void TForm1::ZiehungAnzeigen(const TZiehung& ziehung, int blankeNachDatum) {
     ZiehungstextZeigen(Ziehungszeile(ziehung, blankeNachDatum), Quersummentext(ziehung));
@@ -216,9 +194,10 @@ void TForm1::verbindeKopplungen() {
 }
 
 void TForm1::verbindeLinks() {
-    int i = 1;
+    const TWertSchluessel<QString>* adressen[] = {&Schluessel::Link1, &Schluessel::Link2, &Schluessel::Link3};
+    int i = 0;
     for (QLabel* link : m_internet->links()) {
-        link->setText(adresse(QStringLiteral("Link%1").arg(i++)));
+        link->setText(TEinstellungen::lesen(*adressen[i++]));
         link->setAccessibleName(link->text());
         link->installEventFilter(this);
     }
@@ -266,12 +245,12 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
                    (los || taste) && link && m_internet->links().contains(link)) {
             const QString text = link->text();
             QDesktopServices::openUrl(QUrl(text.contains(QLatin1String(kPartnerWort), Qt::CaseInsensitive)
-                                               ? adresse(QStringLiteral("Partnerseite"))
+                                               ? TEinstellungen::lesen(Schluessel::Partnerseite)
                                                : text));
             // A key not taken would go on to the banner's frame and open the page twice.
             return taste;
         } else if ((los || taste) && m_lottotipp->banner().contains(w)) {
-            QDesktopServices::openUrl(QUrl(adresse(QStringLiteral("Produktseite"))));
+            QDesktopServices::openUrl(QUrl(TEinstellungen::lesen(Schluessel::Produktseite)));
             return taste;
         }
     }
@@ -296,8 +275,8 @@ void TForm1::closeEvent(QCloseEvent* event) {
         return;
     }
     // A failure is reported; the window closes anyway.
-    m_sitzung->setWert(QStringLiteral("height"), height());
-    m_sitzung->setWert(QStringLiteral("width"), width());
+    m_sitzung->set(Schluessel::Hoehe, height());
+    m_sitzung->set(Schluessel::Breite, width());
     if (const IoResult gespeichert = TEinstellungen::EinstellungenSpeichern(*m_sitzung); !gespeichert) {
         DialogService::current().showError(gespeichert.error);
     }
@@ -380,9 +359,9 @@ void TForm1::startup() {
     if (!gelesen) DialogService::current().showError(gelesen.error);
     // No larger than the screen, whatever the store holds.
     const QSize platz = ScreenLimits::availableSize(this);
-    const int hoehe = m_sitzung->wert(QStringLiteral("height")).toInt();
+    const int hoehe = m_sitzung->get(Schluessel::Hoehe);
     if (hoehe > 0) resize(width(), qMin(hoehe, platz.height()));
-    const int breite = m_sitzung->wert(QStringLiteral("width")).toInt();
+    const int breite = m_sitzung->get(Schluessel::Breite);
     if (breite > 0) resize(qMin(breite, platz.width()), height());
     m_merkHoehe = height();
     // 5. The stored language.
@@ -392,21 +371,21 @@ void TForm1::startup() {
     // 7.
     m_sitzung->PruefungAktiv = true;
     // 8. A start date within the last seven days falls back to the minimum.
-    if (m_sitzung->startDatum() > QDate::currentDate().addDays(-7)) {
+    if (m_sitzung->startDatum() > m_sitzung->heute().addDays(-7)) {
         m_sitzung->setStartDatum(Einstellungstabelle::ErstesStartdatum);
     }
     // 9.
-    m_sitzung->maxBerechnungslaeufe = m_sitzung->upDown(7) * 1000;
+    m_sitzung->maxBerechnungslaeufe = m_sitzung->get(Schluessel::MaxBerechnungslaeufeTausend) * 1000;
     // 10.
-    if (m_sitzung->text(QStringLiteral("ProxyHostEdit")).isEmpty()) {
-        m_sitzung->setWert(QStringLiteral("ProxyPortEdit"), QStringLiteral("80"));
+    if (m_sitzung->get(Schluessel::ProxyHost).isEmpty()) {
+        m_sitzung->set(Schluessel::ProxyPort, QStringLiteral("80"));
     }
     // 11.
     m_sitzung->historienname = QStringLiteral("ZahlenTir7.dat");
     m_sitzung->archiv().KopienAufraeumen();
-    m_sitzung->zufallszustand = Zufallsgenerator::Uhrsaat(Clock::system().now());
+    m_sitzung->zufallszustand = Zufallsgenerator::Uhrsaat(m_sitzung->uhr().now());
     // 12.
-    m_sitzung->setEndDatum(QDate::currentDate());
+    m_sitzung->setEndDatum(m_sitzung->heute());
     hinweiseVerbinden();
     emit gestartet();
     // 13.
@@ -418,25 +397,15 @@ void TForm1::startup() {
 int TForm1::Komplettcheck() { return m_komplettcheck ? m_komplettcheck() : 0; }
 
 void TForm1::BewertungZumDatum(const QDate& tag) {
-    TZiehungsArchiv historie = archiv();
-    const auto b = ::BewertungZumDatum(historie, tag);
-    if (!b) {
-        DialogService::current().showError(b.error);
-        return;
-    }
-    if (b.value.status == TBewertung::Status::DateiFehlte) {
-        DialogService::current().showMessage(KeineZiehungsdatenText);
-        if (!b.value.anlegeFehler.isEmpty()) DialogService::current().showError(b.value.anlegeFehler);
-        return;
-    }
-    if (b.value.status == TBewertung::Status::Gefunden) {
-        m_sitzung->setAktuelleZiehung({b.value.fund.ziehung, b.value.fund.position});
-        ZiehungAnzeigen(b.value.fund.ziehung, b.value.blankeNachDatum);
+    const auto b = BewertungUebernehmen(*m_sitzung, tag,
+                                        {[](const QString& text) { DialogService::current().showError(text); },
+                                         [](const QString& text) { DialogService::current().showMessage(text); }});
+    if (!b) return;
+    if (b->status == TBewertung::Status::Gefunden) {
+        ZiehungAnzeigen(b->fund.ziehung, b->blankeNachDatum);
     } else {
-        // An empty history keeps the current draw and its text, but the end
-        // date and the draw bar still follow it, as after any evaluation.
-        const QDate gezeigt = m_sitzung->aktuelleZiehung().ziehung.tag();
-        if (gezeigt >= TSitzung::ErstesEnddatum()) m_sitzung->setEndDatum(gezeigt);
+        // An empty history keeps the current draw and its text, but the
+        // draw bar still follows it, as after any evaluation.
         m_lottotipp->ziehungsleiste()->setText(m_datenbank->ziehungstext()->text());
     }
     Komplettcheck();
