@@ -49,6 +49,8 @@ TScriptInterpreter::TScriptInterpreter(TScriptZustand& zustand, const TBrowserAn
       m_clock(clock),
       m_elementAdressierung(zustand, ansicht.seite, ansicht.fernmodus, ansicht.editor, ansicht.status),
       m_seitensuche(zustand, ansicht, [this](const QString& name) { emit variableGeaendert(name); }),
+      m_webBefehle(zustand, ansicht, m_elementAdressierung, clock, [this] { entferneKopf(); },
+                   [this] { return m_laufNummer; }),
       m_dialoge(m_ansicht.fenster) {
     m_timer.setSingleShot(false);
     setzeIntervall(m_zustand.Tempo);
@@ -83,9 +85,9 @@ void TScriptInterpreter::entferneKopf() {
 }
 
 void TScriptInterpreter::setzeIntervall(int intervall) {
-    // A timer of 0 ms or less would never tick again here; the fastest pace
-    // we keep is one line per millisecond.
-    m_timer.setInterval(qMax(1, intervall));
+    // 0 ms (or less) is the fastest pace: a tick whenever the event loop has
+    // nothing else to do, so the window still answers between lines.
+    m_timer.setInterval(qMax(0, intervall));
 }
 
 void TScriptInterpreter::starteTimer(int intervall) {
@@ -116,6 +118,9 @@ void TScriptInterpreter::laufBeginnt(const QString& datei) {
     m_kopfUrsprung = {};
     m_seiteAngefordert = false;
     m_dialoge.nimmMeldungen();
+    // Cookies of an earlier run would land a login script on the page
+    // after the login.
+    if (m_frischeSitzung) seite().clearSession();
 }
 
 
@@ -546,7 +551,9 @@ void TScriptInterpreter::baueRegeln() {
         {QStringLiteral("RIGHTBUTTONOFF"), schalter([this] { setzeSchalter(m_zustand.RechteTaste, false); })},
     };
     TSeitensuche& s = m_seitensuche;
+    TWebBefehle& w = m_webBefehle;
     handler.insert(QHash<QString, Ausfuehren>{
+        {QStringLiteral("NEUESITZUNG"), [&w](const QString&) { w.neueSitzung(); }},
         {QStringLiteral("SCROLLH:"), [this](const QString& zeile) { scrollen(zeile, true); }},
         {QStringLiteral("SCROLLV:"), [this](const QString& zeile) { scrollen(zeile, false); }},
         {QStringLiteral("SETSCRIPTW="), [this](const QString& zeile) { panelBreite(zeile, true); }},
@@ -570,6 +577,10 @@ void TScriptInterpreter::baueRegeln() {
     });
     TElementAdressierung& e = m_elementAdressierung;
     handler.insert(QHash<QString, Ausfuehren>{
+        {QStringLiteral("WARTEAUFTEXT:"), [&w](const QString& zeile) { w.warteAufText(zeile); }},
+        {QStringLiteral("WARTEAUFELEMENT:"), [&w](const QString& zeile) { w.warteAufElement(zeile); }},
+        {QStringLiteral("SELEKTOR:"), [&w](const QString& zeile) { w.selektor(zeile); }},
+        {QStringLiteral("BESCHRIFTUNG:"), [&w](const QString& zeile) { w.beschriftung(zeile); }},
         {QStringLiteral("EXECFUNC:"), [this](const QString& zeile) { execFunc(zeile); }},
         {QStringLiteral("INDEX:"), [&e](const QString& zeile) { e.befehlFormular(zeile); }},
         {QStringLiteral("INPUTBOX_T1:"), [&s](const QString& zeile) { s.inputBox(zeile, QStringLiteral("T1")); }},
