@@ -180,9 +180,10 @@ void Tempo0(benchmark::State& state) {
 // In the child: the window as main() builds it, or a bare web view, shown
 // until its page drew its first frame.
 int kindStarten(const QString& art, int argc, char** argv) {
-    // Both draw the way the program chooses for this machine.
-    SoftwareRendering::chooseForThisMachine();
     QApplication app(argc, argv);
+    // Both draw the way the program chooses for this machine; the choice
+    // asks the application about the screen.
+    SoftwareRendering::chooseForThisMachine();
     if (art == QLatin1String("bare")) {
         QWebEngineView ansicht;
         auto* seite = new BildSeite(&ansicht);
