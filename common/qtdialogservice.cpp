@@ -24,11 +24,21 @@ QPushButton* stoppKnopf(QDialog& box, QPushButton* knopf) {
     QObject::connect(f4, &QShortcut::activated, knopf, &QPushButton::click);
     return knopf;
 }
+
+// Texts come from files, servers and pages: a box shows them as they are,
+// so markup in them cannot draw links, images or a dialog of its own.
+QMessageBox::StandardButton zeigeBox(QMessageBox::Icon symbol, const QString& titel, const QString& text,
+                                     QMessageBox::StandardButtons knoepfe) {
+    QMessageBox box(symbol, titel, text, knoepfe, parentWindow());
+    box.setTextFormat(Qt::PlainText);
+    return static_cast<QMessageBox::StandardButton>(box.exec());
+}
 }  // namespace
 
 bool QtDialogService::showRunMessage(const QString& text) {
     QMessageBox box(QMessageBox::Information, QApplication::applicationDisplayName(), text, QMessageBox::Ok,
                     parentWindow());
+    box.setTextFormat(Qt::PlainText);
     QPushButton* stopp = stoppKnopf(box, box.addButton(QCoreApplication::translate("QtDialogService", kScriptBeenden), QMessageBox::RejectRole));
     box.setEscapeButton(stopp);
     box.setDefaultButton(QMessageBox::Ok);
@@ -66,16 +76,16 @@ std::optional<QString> QtDialogService::runInputBox(const QString& caption, cons
 }
 
 void QtDialogService::showMessage(const QString& text) {
-    QMessageBox::information(parentWindow(), QApplication::applicationDisplayName(), text);
+    zeigeBox(QMessageBox::Information, QApplication::applicationDisplayName(), text, QMessageBox::Ok);
 }
 
 void QtDialogService::showError(const QString& text) {
-    QMessageBox::critical(parentWindow(), QApplication::applicationDisplayName() + QStringLiteral(" – Fehler"), text);
+    zeigeBox(QMessageBox::Critical, QApplication::applicationDisplayName() + QStringLiteral(" – Fehler"), text,
+             QMessageBox::Ok);
 }
 
 bool QtDialogService::askYesNo(const QString& text, const QString& caption) {
-    return QMessageBox::question(parentWindow(), caption, text, QMessageBox::Yes | QMessageBox::No) ==
-           QMessageBox::Yes;
+    return zeigeBox(QMessageBox::Question, caption, text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
 std::optional<QString> QtDialogService::inputBox(const QString& caption, const QString& prompt,

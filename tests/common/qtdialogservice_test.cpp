@@ -1,6 +1,7 @@
 #include "common/qtdialogservice.h"
 
 #include <QApplication>
+#include <QAbstractButton>
 #include <QMessageBox>
 #include <QTimer>
 
@@ -12,6 +13,7 @@ struct Gezeigt {
     QMessageBox::Icon symbol = QMessageBox::NoIcon;
     QString titel;
     QString text;
+    Qt::TextFormat format = Qt::AutoText;
 };
 
 // Shows the box as the program does and reads it while it is open.
@@ -20,8 +22,8 @@ Gezeigt zeigen(const std::function<void(QtDialogService&)>& aufruf) {
     QTimer::singleShot(0, [&gezeigt] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!box) return;
-        gezeigt = {box->icon(), box->windowTitle(), box->text()};
-        box->accept();
+        gezeigt = {box->icon(), box->windowTitle(), box->text(), box->textFormat()};
+        box->button(QMessageBox::No) ? box->button(QMessageBox::No)->click() : box->accept();
     });
     QtDialogService dialoge;
     aufruf(dialoge);
@@ -40,4 +42,19 @@ TEST(QtDialogService, AFailureReadsAsAnErrorAndANoticeAsANotice) {
     const Gezeigt hinweis = zeigen([](QtDialogService& d) { d.showMessage(QStringLiteral("3 Ziehungen importiert.")); });
     EXPECT_EQ(hinweis.symbol, QMessageBox::Information);
     EXPECT_EQ(hinweis.titel, QStringLiteral("Tirelo"));
+}
+
+TEST(QtDialogService, MarkupInATextIsShownAsItStands) {
+    // A server's reply or a page's text must not draw a dialog of its own.
+    const QString markup = QStringLiteral("<h1>Update</h1><a href=\"http://x\">Jetzt installieren</a>");
+    const std::function<void(QtDialogService&)> aufrufe[] = {
+        [&](QtDialogService& d) { d.showMessage(markup); },
+        [&](QtDialogService& d) { d.showError(markup); },
+        [&](QtDialogService& d) { EXPECT_FALSE(d.askYesNo(markup, QStringLiteral("Frage"))); },
+    };
+    for (const auto& aufruf : aufrufe) {
+        const Gezeigt gezeigt = zeigen(aufruf);
+        EXPECT_EQ(gezeigt.text, markup);
+        EXPECT_EQ(gezeigt.format, Qt::PlainText);
+    }
 }

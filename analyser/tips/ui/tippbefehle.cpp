@@ -65,12 +65,14 @@ void TippBefehle::TippsLaden() {
 }
 
 void TippBefehle::Textladen(const QString& dateiname) {
-    TippsLeeren();
+    // The rows change only once the file was read: a file that cannot be
+    // read leaves the player's tips as they are.
     const auto inhalt = TippDatei::lesen(dateiname);
     if (!inhalt) {
         DialogService::current().showError(inhalt.error);
         return;
     }
+    TippsLeeren();
     for (size_t i = 0; i < inhalt.value.reihen.size(); ++i) {
         m_reihen.felderSchreiben(static_cast<int>(i) + 1, inhalt.value.reihen[i]);
     }
