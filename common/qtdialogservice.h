@@ -7,6 +7,7 @@ public:
     void showMessage(const QString& text) override;
     void showError(const QString& text) override;
     bool askYesNo(const QString& text, const QString& caption) override;
+    bool askBeforeLosing(const QString& text, const QString& caption) override;
     std::optional<QString> inputBox(const QString& caption, const QString& prompt,
                                     const QString& defaultValue) override;
     QString openFileName(const QString& filter, const QString& directory) override;

@@ -21,7 +21,8 @@ class TGeneratorBefehle : public QObject, public TGeneratorAnsicht {
 public:
     explicit TGeneratorBefehle(TForm1& form);
 
-    void TippsBerechnen() { m_generator.TippsBerechnen(); }
+    // Starts a run, or stops the one running.
+    void TippsBerechnen();
     void Glueckszahl();
     const TTippgenerator& generator() const { return m_generator; }
     // The list dialog, which tests answer in place of the user.

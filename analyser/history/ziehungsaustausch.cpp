@@ -58,13 +58,22 @@ void ziffernSetzen(std::array<std::uint8_t, N>& ziel, const QString& feld) {
 
 bool trenner(QChar c) { return c == u',' || c == u';' || c == u'\t' || c == u' '; }
 
+// Spreadsheets save every field in double quotes ("17.12.2025";"3";...);
+// a separator inside quotes belongs to the field.
 QStringList felder(QStringView zeile) {
     QStringList f;
-    qsizetype anfang = 0;
+    QString feld;
+    bool zitiert = false;
     for (qsizetype i = 0; i <= zeile.size(); ++i) {
-        if (i == zeile.size() || trenner(zeile.at(i))) {
-            if (i > anfang) f << zeile.mid(anfang, i - anfang).toString();
-            anfang = i + 1;
+        if (i == zeile.size() || (!zitiert && trenner(zeile.at(i)))) {
+            if (!feld.trimmed().isEmpty()) f << feld.trimmed();
+            feld.clear();
+        } else if (zeile.at(i) != u'"') {
+            feld += zeile.at(i);
+        } else if (zitiert && i + 1 < zeile.size() && zeile.at(i + 1) == u'"') {
+            feld += zeile.at(++i);  // "" inside quotes is one quote
+        } else {
+            zitiert = !zitiert;
         }
     }
     return f;
@@ -127,7 +136,7 @@ std::optional<TZiehung> zeileLesen(QStringView zeile, QString* grund) {
     return z;
 }
 
-TImportErgebnis lesen(const QStringList& zeilen, const Fortschritt& fortschritt) {
+TImportErgebnis lesen(const QStringList& zeilen, const Fortschritt& fortschritt, const QDate& spaetestens) {
     TImportErgebnis ergebnis;
     QHash<double, int> gelesenIn;  // date -> line
     for (qsizetype n = 0; n < zeilen.size(); ++n) {
@@ -140,6 +149,12 @@ TImportErgebnis lesen(const QStringList& zeilen, const Fortschritt& fortschritt)
         if (!z) {
             if (n == 0 && !datumLesen(felder(zeile).value(0)).isValid()) continue;  // the header
             ergebnis.uebersprungen.append({nummer, grund});
+            continue;
+        }
+        if (spaetestens.isValid() && z->tag() > spaetestens) {
+            ergebnis.uebersprungen.append(
+                {nummer, QStringLiteral("das Datum %1 liegt in der Zukunft")
+                             .arg(z->tag().toString(QStringLiteral("dd.MM.yyyy")))});
             continue;
         }
         if (const auto it = gelesenIn.constFind(z->Datum); it != gelesenIn.cend()) {

@@ -5,6 +5,7 @@
 #include "analyser/history/wochentagsfilter.h"
 #include "analyser/statistics/tauswertungszeitraum.h"
 #include "analyser/tips/ttippsatz.h"
+#include "analyser/tips/ttippverlauf.h"
 
 #include <QDate>
 #include <QHash>
@@ -61,6 +62,12 @@ public:
     void setGesperrt(int zeile, bool gesperrt);
     // Empties every unlocked row.
     void TippsLeeren();
+    // Every command that replaces the rows keeps them first; the undo brings
+    // back the rows before the last such command (its caller checks them
+    // again).
+    void TippsMerken();
+    bool TippsZurueckholen();
+    bool kannZurueckholen() const { return !m_verlauf.leer(); }
 
     // The folder for the files the analyser writes (ending in '/') and the
     // files it keeps there, set at start.
@@ -86,10 +93,14 @@ signals:
     void endDatumGeaendert();
     void aktuelleZiehungGeaendert();
     void tippZeileGeaendert(int zeile);
+    // Draws were added to, replaced in or removed from the history file.
+    void historieGeaendert();
+    void zurueckholenMoeglich(bool moeglich);
 
 private:
     QHash<QString, QVariant> m_werte;
     QDate m_endDatum;
     TAktuelleZiehung m_aktuell;
     TTippSatz m_tipps;
+    TTippVerlauf m_verlauf;
 };

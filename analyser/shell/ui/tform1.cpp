@@ -112,14 +112,22 @@ QString TForm1::titel() {
 }
 
 void TForm1::baueMenue() {
-    auto* aktualisieren = m_aktualisierenMenu = menuBar()->addAction(QStringLiteral("&Aktualisieren"));
+    auto* aktualisieren = m_aktualisierenMenu = menuBar()->addAction(QStringLiteral("A&ktualisieren"));
     aktualisieren->setObjectName(QStringLiteral("AktualisierenMenu"));
-    aktualisieren->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
+    // A number field takes Ctrl+A for its own select-all; F5 works everywhere.
+    aktualisieren->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_A), QKeySequence(Qt::Key_F5)});
+    aktualisieren->setStatusTip(QStringLiteral("Holt neue Ziehungen vom Aktualisierungsserver (Strg+A oder F5)"));
     aktualisieren->setEnabled(false);
-    auto* berechnen = m_berechnenMenu = menuBar()->addAction(QStringLiteral("&Berechnen"));
+    auto* berechnen = m_berechnenMenu = menuBar()->addAction(QStringLiteral("B&erechnen"));
     berechnen->setObjectName(QStringLiteral("BerechnenMenu"));
     berechnen->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
     berechnen->setEnabled(false);
+    m_zurueckholenMenu = menuBar()->addAction(QStringLiteral("Tipps zurück&holen"));
+    m_zurueckholenMenu->setObjectName(QStringLiteral("ZurueckholenMenu"));
+    m_zurueckholenMenu->setShortcut(QKeySequence::Undo);
+    m_zurueckholenMenu->setStatusTip(QStringLiteral("Holt die Tipps zurück, die vor dem letzten Berechnen, Löschen, "
+                                                    "Laden oder Ändern in den Reihen standen (Strg+Z)"));
+    m_zurueckholenMenu->setEnabled(false);
 
     auto* ziehungen = menuBar()->addMenu(QStringLiteral("&Ziehungen"));
     ziehungen->setObjectName(QStringLiteral("ZiehungenMenu"));

@@ -55,6 +55,7 @@ public:
     QAction* berechnenMenu() const { return m_berechnenMenu; }
     QAction* importierenMenu() const { return m_importierenMenu; }
     QAction* exportierenMenu() const { return m_exportierenMenu; }
+    QAction* zurueckholenMenu() const { return m_zurueckholenMenu; }
     void zeigeDiagrammSeite();
 
     void setStatusText(int panel, const QString& text);  // panel 0 or 1
@@ -140,6 +141,7 @@ private:
     QAction* m_berechnenMenu = nullptr;
     QAction* m_importierenMenu = nullptr;
     QAction* m_exportierenMenu = nullptr;
+    QAction* m_zurueckholenMenu = nullptr;
     QLabel* m_status[2] = {nullptr, nullptr};
     std::function<int()> m_komplettcheck;
     std::function<void(int)> m_spracheAnwenden;

@@ -1,3 +1,4 @@
+#include "analyser/evaluation/bewertungzumdatum.h"
 #include "analyser/evaluation/ziehungszeile.h"
 #include "analyser/shell/tsitzung.h"
 #include "analyser/shell/ui/datenbankseite.h"
@@ -66,7 +67,7 @@ TEST(TForm1, FirstStartShowsDefaultsAndCreatesTheHistory) {
 
     EXPECT_EQ(form.windowTitle(), QStringLiteral("Valdrups Zahlorak Tirelo 7/49") + QString(43, u' ') +
                                       QStringLiteral("Version 1.3"));
-    EXPECT_EQ(dialoge.messages, QStringList{QStringLiteral("Lesen Sie zuerst die Daten der Ziehungen ein")});
+    EXPECT_EQ(dialoge.messages, QStringList{KeineZiehungsdatenText});
     EXPECT_TRUE(QFile::exists(env.path(QStringLiteral("ZahlenTir7.dat"))));
     EXPECT_EQ(QFile(env.path(QStringLiteral("ZahlenTir7.dat"))).size(), 0);
     EXPECT_EQ(form.sitzung().startDatum(), QDate(2011, 5, 22));
