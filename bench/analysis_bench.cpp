@@ -43,7 +43,7 @@ void BM_EinDurchlauf(benchmark::State& state) {
     const TZiehungsArchiv a = archiv();
     for (auto _ : state) {
         int summe = 0;
-        a.Durchlaufen({}, [&summe](const TZiehung& z) { summe += z.Zahlen[0]; });
+        (void)a.Durchlaufen({}, [&summe](const TZiehung& z) { summe += z.Zahlen[0]; });
         benchmark::DoNotOptimize(summe);
     }
 }
@@ -55,7 +55,7 @@ void BM_ZiehungsvergleichJeZiehung(benchmark::State& state) {
     const TZiehungsArchiv a = archiv();
     for (auto _ : state) {
         std::vector<TZiehung> historie;
-        a.Durchlaufen({}, [&](const TZiehung& z) { historie.push_back(z); });
+        (void)a.Durchlaufen({}, [&](const TZiehung& z) { historie.push_back(z); });
         TZiehungsvergleich v(std::move(historie), kZiehungen - kLetzte - 1, {}, 8);
         while (!v.fertig()) v.Vergleichen([](const TZiehung&) { return true; });
         benchmark::DoNotOptimize(v.tabelle());
@@ -70,7 +70,7 @@ BENCHMARK(BM_ZiehungsvergleichJeZiehung)->Unit(benchmark::kMillisecond);
 QDate abTag() {
     QDate tag;
     int i = 0;
-    archiv().Durchlaufen({}, [&](const TZiehung& z) {
+    (void)archiv().Durchlaufen({}, [&](const TZiehung& z) {
         if (i++ == kZiehungen - kLetzte - 1) tag = z.tag();
     });
     return tag;
@@ -106,8 +106,8 @@ void BM_ParameteranalyseJeZiehung(benchmark::State& state) {
     for (auto _ : state) {
         sitzung.setEndDatum(tag);
         TParameteranalyse analyse(sitzung, ansicht, Meldung);
-        analyse.starten(4711);
-        while (!analyse.fertig()) analyse.Schritt();
+        (void)analyse.starten(4711);
+        while (!analyse.fertig()) (void)analyse.Schritt();
         g_auswertungen = analyse.erledigt();
     }
     // From the last 500 draws on, every draw is evaluated, the last one twice.

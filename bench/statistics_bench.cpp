@@ -119,8 +119,8 @@ void Durchlaufen(benchmark::State& state) {
     const Wochentagsfilter filter{true, false};
     for (auto _ : state) {
         int summe = 0;
-        h.archiv().Durchlaufen({QDate(1699, 1, 1), false, h.zeitraum().ende, &filter},
-                               [&summe](const TZiehung& z) { summe += z.Zahlen[0]; });
+        (void)h.archiv().Durchlaufen({QDate(1699, 1, 1), false, h.zeitraum().ende, &filter},
+                                     [&summe](const TZiehung& z) { summe += z.Zahlen[0]; });
         benchmark::DoNotOptimize(summe);
     }
     ziehungenJeSekunde(state);

@@ -6,8 +6,9 @@
 
 // Outcome of a file or network operation: either success, or a readable
 // message that a command shows in its message box. Nothing throws across a
-// user command; callers check the result.
-struct IoResult {
+// user command; callers check the result (the compiler warns when one is
+// dropped; a caller that means to ignore a failure says so with a cast to void).
+struct [[nodiscard]] IoResult {
     bool ok = true;
     QString error;
 
@@ -18,7 +19,7 @@ struct IoResult {
 
 // An IoResult that carries a value on success.
 template <typename T>
-struct IoValue {
+struct [[nodiscard]] IoValue {
     T value{};
     bool ok = true;
     QString error;

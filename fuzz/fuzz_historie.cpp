@@ -16,16 +16,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return 0;
         file.write(reinterpret_cast<const char*>(data), static_cast<qint64>(size));
     }
+    // Only a crash or a hang counts here; what each call returns does not.
     const TZiehungsArchiv historie(path);
-    historie.anzahl();
-    historie.LetzteZiehung();
-    historie.ZiehungAnPosition(1);
-    historie.ErsteZiehungAb(QDate(2011, 5, 22));
+    (void)historie.anzahl();
+    (void)historie.LetzteZiehung();
+    (void)historie.ZiehungAnPosition(1);
+    (void)historie.ErsteZiehungAb(QDate(2011, 5, 22));
     TZeitraum zeitraum;
     zeitraum.von = QDate(1955, 1, 1);
     zeitraum.bis = QDate(2100, 1, 1);
-    historie.Durchlaufen(zeitraum, [](const TZiehung& ziehung) { ziehung.tag(); });
-    historie.lesen([](const TZiehung& ziehung, int) {
+    (void)historie.Durchlaufen(zeitraum, [](const TZiehung& ziehung) { ziehung.tag(); });
+    (void)historie.lesen([](const TZiehung& ziehung, int) {
         TZiehung::fromRecord(ziehung.toRecord().constData());
         return true;
     });
@@ -35,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     TZiehung neu;
     neu.setTag(QDate(2020, 1, 4));
     for (int k = 0; k < 7; ++k) neu.Zahlen[k] = static_cast<std::uint8_t>(k + 1);
-    schreibbar.Eintragen(neu);
-    schreibbar.Entfernen(QDate(2020, 1, 8));
+    (void)schreibbar.Eintragen(neu);
+    (void)schreibbar.Entfernen(QDate(2020, 1, 8));
     return 0;
 }

@@ -9,8 +9,10 @@
 
 namespace {
 
-constexpr int kListe = 20;     // "Liste für Zahlenreihengenerierung anzeigen / bearbeiten"
-constexpr int kNurNach3er = 31;  // "Neuberechnung  nur wenn ein 3er erzielt wurde"
+// "Liste für Zahlenreihengenerierung anzeigen / bearbeiten"
+constexpr const TSchalterSchluessel& kListe = Schluessel::ZahlenlisteZeigen;
+// "Neuberechnung  nur wenn ein 3er erzielt wurde"
+constexpr const TSchalterSchluessel& kNurNach3er = Schluessel::NurNachDreier;
 
 }  // namespace
 
@@ -22,13 +24,13 @@ TParameteranalyse::TParameteranalyse(TSitzung& sitzung, TAnalyseAnsicht& ansicht
     : m_sitzung(sitzung),
       m_ansicht(ansicht),
       m_generator(sitzung, ansicht, std::move(meldung)),
-      m_listeVorher(sitzung.schalter(kListe)) {
-    m_sitzung.setSchalter(kListe, false);
+      m_listeVorher(sitzung.get(kListe)) {
+    m_sitzung.set(kListe, false);
     m_datum = m_sitzung.endDatum();
     m_ansicht.BewertungZumDatum(m_datum);
 }
 
-TParameteranalyse::~TParameteranalyse() { m_sitzung.setSchalter(kListe, m_listeVorher); }
+TParameteranalyse::~TParameteranalyse() { m_sitzung.set(kListe, m_listeVorher); }
 
 int TParameteranalyse::schrittTage() const {
     const Wochentagsfilter f = m_sitzung.wochentagsfilter();
@@ -79,7 +81,7 @@ IoResult TParameteranalyse::Schritt() {
     // Every day starts from the same seed, so each day's tips depend on
     // the options and the history up to that day alone.
     Zufallsgenerator(m_sitzung.zufallszustand).setZustand(m_glueckszahl);
-    if (!m_sitzung.schalter(kNurNach3er) || !m_dreierVorher || *m_dreierVorher > 0) m_generator.TippsBerechnen();
+    if (!m_sitzung.get(kNurNach3er) || !m_dreierVorher || *m_dreierVorher > 0) m_generator.TippsBerechnen();
 
     m_sitzung.setEndDatum(m_sitzung.endDatum().addDays(schrittTage()));
     m_ansicht.BewertungZumDatum(m_sitzung.endDatum());

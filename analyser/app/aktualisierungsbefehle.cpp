@@ -56,7 +56,7 @@ void TAktualisierungsBefehle::Aktualisieren() {
         m_form.ZiehungAnzeigen(z, 3);
     });
     connect(m_aktualisierung, &TAktualisierung::beendet, this, &TAktualisierungsBefehle::beendet);
-    m_aktualisierung->starten({internet.aktualisierungsServer, internet.host, internet.port, QDate::currentDate()});
+    m_aktualisierung->starten({internet.aktualisierungsServer, internet.host, internet.port, m_form.sitzung().heute()});
 }
 
 void TAktualisierungsBefehle::Stoppen() {

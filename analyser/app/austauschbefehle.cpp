@@ -6,7 +6,6 @@
 #include "analyser/shell/tsitzung.h"
 #include "analyser/shell/ui/datenbankseite.h"
 #include "analyser/shell/ui/tform1.h"
-#include "common/clock.h"
 #include "common/dialogservice.h"
 #include "common/hourglass.h"
 #include "common/textfile.h"
@@ -127,7 +126,7 @@ void TAustauschBefehle::ImportierenAus(const QString& pfad) {
         }
         ergebnis = ZiehungsAustausch::lesen(
             zeilen.value, [this](int n, int gesamt) { fortschritt(QStringLiteral("Zeile"), n, gesamt); },
-            Clock::system().now().date());
+            sitzung.heute());
         m_form.setStatusText(0, QString());
         bilanz = ImportAbgleichen(sitzung.archiv(), ergebnis.ziehungen);
         if (bilanz && !bilanz.value.aenderungen.isEmpty()) {

@@ -2,6 +2,7 @@
 
 #include "analyser/app/ziehungsbefehle.h"
 #include "analyser/generator/glueckszahl.h"
+#include "analyser/shell/ui/berechnungseite.h"
 #include "analyser/shell/ui/lottotippseite.h"
 #include "analyser/shell/ui/tform1.h"
 #include "analyser/statistics/ui/tdiagramm.h"
@@ -13,6 +14,8 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QCheckBox>
+#include <QSignalBlocker>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QTabWidget>
@@ -94,6 +97,13 @@ void TGeneratorBefehle::hauptseiteZeigen() { m_form.seiten()->setCurrentWidget(m
 
 void TGeneratorBefehle::statistikZeigen(const TStatistikErgebnis& ergebnis) {
     if (TStatistikBefehle* statistik = TStatistikBefehle::von(m_form)) statistik->diagramm().zeichnen(ergebnis);
+}
+
+void TGeneratorBefehle::paarErzwingenZeigen(bool an) {
+    // Only shown: the box's own signal would store the run's choice.
+    QCheckBox* box = m_form.berechnungSeite()->paarErzwingen();
+    const QSignalBlocker still(box);
+    box->setChecked(an);
 }
 
 void TGeneratorBefehle::ereignisseVerarbeiten() {

@@ -36,6 +36,7 @@ public:
     void diagrammseiteZeigen() override;
     void hauptseiteZeigen() override;
     void statistikZeigen(const TStatistikErgebnis& ergebnis) override;
+    void paarErzwingenZeigen(bool an) override;
     void ereignisseVerarbeiten() override;
     void BewertungZumDatum(const QDate& tag) override;
     void VorigeZiehung() override;

@@ -31,6 +31,9 @@ public:
     virtual void hauptseiteZeigen() {}
     // A statistic the pool was built from, for the chart page.
     virtual void statistikZeigen(const TStatistikErgebnis&) {}
+    // The forced pair's box as the run treats it: off from half the budget
+    // on, the stored option again at the end. The session keeps the option.
+    virtual void paarErzwingenZeigen(bool) {}
     // Once per attempt: where a second click on the command arrives.
     virtual void ereignisseVerarbeiten() {}
 

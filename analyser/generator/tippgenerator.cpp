@@ -57,9 +57,8 @@ void TTippgenerator::TippsBerechnen() {
     const QString beschriftung = m_ansicht.beschriftung();
     m_ansicht.beschriftungSetzen(m_meldung(16));
     m_sitzung.PruefungAktiv = false;
-    m_sitzung.maxBerechnungslaeufe = m_sitzung.upDown(7) * 1000;
+    m_sitzung.maxBerechnungslaeufe = m_sitzung.get(Schluessel::MaxBerechnungslaeufeTausend) * 1000;
     m_lauf.maxLaeufe = m_sitzung.maxBerechnungslaeufe;
-    const bool paarVorher = m_sitzung.schalter(8);
     m_ansicht.sanduhr(true);
 
     const QDate auswertungstag = m_sitzung.endDatum();
@@ -114,19 +113,20 @@ void TTippgenerator::TippsBerechnen() {
             continue;
         }
         std::optional<TTipp> tipp;
-        if (k == 1 || (m_lauf.laeufe < m_lauf.maxLaeufe && k - 1 < m_sitzung.upDown(8))) {
+        if (k == 1 || (m_lauf.laeufe < m_lauf.maxLaeufe && k - 1 < m_sitzung.get(Schluessel::AnzahlTipps))) {
             tipp = TippZiehen(k, fruehere);
         }
         if (tipp) m_sitzung.setTippFelder(k, tipp->texte());
         fruehere.push_back(tipp.value_or(TTipp()));
     }
-    laufBeenden(beschriftung, paarVorher);
+    laufBeenden(beschriftung);
 }
 
 bool TTippgenerator::filterBereit() {
     if (!m_optionenVeraltet) return true;
     m_optionenVeraltet = false;
-    const TFilterOptionen o = TFilterOptionen::aus(m_sitzung);
+    TFilterOptionen o = TFilterOptionen::aus(m_sitzung);
+    if (m_lauf.paarAufgegeben) o.paarErzwingen = false;
     // Read once per run, and only when a history filter is on.
     if (brauchtHistorie(o) && !m_historieGelesen) {
         IoValue<TZiehungsmasken> gelesen = TZiehungsmasken::lesen(m_sitzung.archiv());
@@ -154,7 +154,11 @@ std::optional<TTipp> TTippgenerator::TippZiehen(int zeile, const std::vector<TTi
         // A stop click ends the tip at once, empty.
         if (m_stopp) break;
         ++m_lauf.laeufe;
-        if (m_lauf.laeufe == m_lauf.maxLaeufe / 2) m_sitzung.setSchalter(8, false);
+        if (m_lauf.laeufe == m_lauf.maxLaeufe / 2) {
+            m_lauf.paarAufgegeben = true;
+            m_optionenVeraltet = true;
+            m_ansicht.paarErzwingenZeigen(false);
+        }
         std::array<int, 7> zahlen{};
         TZahlenmaske gezogen = 0;
         for (int n = 0; n < 7;) {
@@ -179,11 +183,11 @@ std::optional<TTipp> TTippgenerator::TippZiehen(int zeile, const std::vector<TTi
     return std::nullopt;
 }
 
-void TTippgenerator::laufBeenden(const QString& beschriftung, bool paarVorher) {
+void TTippgenerator::laufBeenden(const QString& beschriftung) {
     m_sitzung.PruefungAktiv = true;
     m_ansicht.sanduhr(false);
     m_ansicht.status(m_meldung(m_lauf.erschoepft() ? 25 : 26));
-    m_sitzung.setSchalter(8, paarVorher);
+    if (m_lauf.paarAufgegeben) m_ansicht.paarErzwingenZeigen(m_sitzung.get(Schluessel::PaarErzwingen));
     m_ansicht.beschriftungSetzen(beschriftung);
     m_lauf.gestoppt = m_stopp;
     m_laeuft = false;

@@ -22,6 +22,9 @@ struct TGeneratorLauf {
     bool gestoppt = false;     // a second click on the command ended it
     bool poolZuKlein = false;  // fewer than seven different numbers to draw from
     bool ohneZiehen = false;   // ended before drawing: the list was abandoned or a statistic failed
+    // At half the budget the run gives up the forced pair; the stored
+    // option stays as the player set it.
+    bool paarAufgegeben = false;
     Zahlenpool pool;           // the list the tips were drawn from
 
     // The budget was used up: not every wanted tip could be found.
@@ -50,7 +53,7 @@ private:
     // The filter options as they stand now, read again only after the
     // session changed.
     bool filterBereit();
-    void laufBeenden(const QString& beschriftung, bool paarVorher);
+    void laufBeenden(const QString& beschriftung);
 
     TSitzung& m_sitzung;
     TGeneratorAnsicht& m_ansicht;

@@ -40,6 +40,11 @@ struct TEinstellung {
     // Tip fields: the row 1 to 12 and position 1 to 7 whose text it is.
     int tippZeile = 0;
     int tippPosition = 0;
+    // A sub-key of the store ("Adressen", "Ausgabe"); empty for the key itself.
+    QString unterschluessel;
+    // Read into the session at start and written back at close; the other
+    // values are read or written by their command when it needs them.
+    bool mitSitzung = true;
 
     bool istTippfeld() const { return tippZeile > 0; }
     // The value as its control would hold it: a number clamped to its range,
@@ -49,8 +54,9 @@ struct TEinstellung {
 
 // Every value of the analyser's settings store in the order it is read: the
 // one place that says where an option lives, what type it has, its default,
-// its range and its reading group. The rows are in einstellungstabelle.cpp;
-// which subsystem reads which value under which name is in optionen.h.
+// its range and its reading group. The rows are in einstellungstabelle.cpp,
+// each made from its key (einstellungsschluessel.h), by which code reads and
+// sets it; which subsystem reads which key into which option is in optionen.cpp.
 //
 // "Chekcbox1" ... "Chekcbox35" (no 21), with the historical spelling, are the
 // check boxes CheckBox1 ...; "UpDown1" ... "UpDown21" the up-downs of the

@@ -9,14 +9,14 @@ namespace {
 
 using State = RegistryKey::State;
 
-RegistryKey schluessel() {
+RegistryKey schluessel(const QString& unterschluessel = QString()) {
     return RegistryKey(QString::fromLatin1(TEinstellungen::Organisation),
-                       QString::fromLatin1(TEinstellungen::Anwendung));
+                       QString::fromLatin1(TEinstellungen::Anwendung), unterschluessel);
 }
 
 // The value as stored, its state telling an absent value from one of the
 // wrong type.
-RegistryKey::Value<QVariant> lesen(const RegistryKey& key, const TEinstellung& e) {
+RegistryKey::Value<QVariant> gelesen(const RegistryKey& key, const TEinstellung& e) {
     const auto als = [](const auto& v) { return RegistryKey::Value<QVariant>{v.state, QVariant(v.value)}; };
     switch (e.typ) {
         case TWertTyp::Schalter: return als(key.readBool(e.name));
@@ -52,16 +52,17 @@ void TEinstellungen::EinstellungenLaden(TSitzung& sitzung) {
     TLesegruppe beendet = TLesegruppe::Keine;
     bool wochentageGeprueft = false;
     for (const TEinstellung& e : Einstellungstabelle::alle()) {
+        if (!e.mitSitzung) continue;
         if (!wochentageGeprueft && e.gruppe != TLesegruppe::FensterUndSchalter) {
             wochentageGeprueft = true;
             // With neither weekday box no draw would ever count.
-            if (!sitzung.schalter(16) && !sitzung.schalter(17)) {
-                sitzung.setSchalter(16, true);
-                sitzung.setSchalter(17, true);
+            if (!sitzung.get(Schluessel::SamstagZiehungen) && !sitzung.get(Schluessel::MittwochZiehungen)) {
+                sitzung.set(Schluessel::SamstagZiehungen, true);
+                sitzung.set(Schluessel::MittwochZiehungen, true);
             }
         }
         if (e.gruppe != TLesegruppe::Keine && e.gruppe == beendet) continue;
-        const auto v = lesen(key, e);
+        const auto v = gelesen(key, e);
         if (v.state == State::WrongType) beendet = e.gruppe;
         if (v.ok()) sitzung.setWert(e.name, v.value);
     }
@@ -69,6 +70,27 @@ void TEinstellungen::EinstellungenLaden(TSitzung& sitzung) {
 
 bool TEinstellungen::EinstellungenSpeichern(const TSitzung& sitzung) {
     RegistryKey key = schluessel();
-    for (const TEinstellung& e : Einstellungstabelle::alle()) schreiben(key, e, sitzung.wert(e.name));
+    for (const TEinstellung& e : Einstellungstabelle::alle()) {
+        if (e.mitSitzung) schreiben(key, e, sitzung.wert(e.name));
+    }
+    return key.sync();
+}
+
+QString TEinstellungen::lesen(const QString& name) {
+    const TEinstellung* e = Einstellungstabelle::finden(name);
+    Q_ASSERT(e);
+    if (!e) return {};
+    const auto wert = schluessel(e->unterschluessel).readString(e->name);
+    if (wert.ok() && !wert.value.isEmpty()) return wert.value;
+    return e->standard.toString();
+}
+
+bool TEinstellungen::sofortSchreiben(const QList<QPair<QString, QVariant>>& werte) {
+    RegistryKey key = schluessel();
+    for (const auto& [name, wert] : werte) {
+        const TEinstellung* e = Einstellungstabelle::finden(name);
+        Q_ASSERT(e && e->unterschluessel.isEmpty());
+        if (e) schreiben(key, *e, wert);
+    }
     return key.sync();
 }

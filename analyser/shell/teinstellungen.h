@@ -1,5 +1,12 @@
 #pragma once
 
+#include "analyser/shell/einstellungsschluessel.h"
+
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QVariant>
+
 class TSitzung;
 
 // The analyser's settings: the registry key "\SOFTWARE\Valdrup\Tirelo7",
@@ -14,4 +21,12 @@ public:
     static void EinstellungenLaden(TSitzung& sitzung);
     // False when the store could not be written; the caller closes anyway.
     static bool EinstellungenSpeichern(const TSitzung& sitzung);
+
+    // A value read when it is needed (the addresses and servers of the
+    // groups "Adressen" and "Ausgabe"): its default when missing or empty.
+    static QString lesen(const TWertSchluessel<QString>& schluessel) { return lesen(schluessel.name()); }
+    static QString lesen(const QString& name);
+    // Writes values of the table at once, each as its type; a command that
+    // must not wait for the close does this.
+    static bool sofortSchreiben(const QList<QPair<QString, QVariant>>& werte);
 };

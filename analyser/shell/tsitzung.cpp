@@ -3,9 +3,9 @@
 #include "analyser/shell/einstellungstabelle.h"
 #include "common/programdirectory.h"
 
-TSitzung::TSitzung(QObject* parent) : QObject(parent), m_endDatum(QDate::currentDate()) {
+TSitzung::TSitzung(QObject* parent) : QObject(parent), m_endDatum(heute()) {
     for (const TEinstellung& e : Einstellungstabelle::alle()) {
-        if (!e.istTippfeld()) m_werte.insert(e.name, e.standard);
+        if (e.mitSitzung && !e.istTippfeld()) m_werte.insert(e.name, e.standard);
     }
 }
 
@@ -17,8 +17,8 @@ QVariant TSitzung::wert(const QString& name) const {
 
 void TSitzung::setWert(const QString& name, const QVariant& wert) {
     const TEinstellung* e = Einstellungstabelle::finden(name);
-    Q_ASSERT_X(e, "TSitzung::setWert", qPrintable(name));
-    if (!e) return;
+    Q_ASSERT_X(e && e->mitSitzung, "TSitzung::setWert", qPrintable(name));
+    if (!e || !e->mitSitzung) return;
     if (e->istTippfeld()) {
         setTippFeld(e->tippZeile, e->tippPosition, wert.toString());
         return;

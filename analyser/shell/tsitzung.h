@@ -3,9 +3,11 @@
 #include "analyser/history/taktuelleziehung.h"
 #include "analyser/history/tziehungsarchiv.h"
 #include "analyser/history/wochentagsfilter.h"
+#include "analyser/shell/einstellungsschluessel.h"
 #include "analyser/statistics/tauswertungszeitraum.h"
 #include "analyser/tips/ttippsatz.h"
 #include "analyser/tips/ttippverlauf.h"
+#include "common/clock.h"
 
 #include <QDate>
 #include <QHash>
@@ -28,27 +30,44 @@ public:
     QVariant wert(const QString& name) const;
     void setWert(const QString& name, const QVariant& wert);
 
+    // The stored values by their keys (einstellungsschluessel.h).
+    bool get(const TSchalterSchluessel& k) const { return schalter(k.nummer); }
+    void set(const TSchalterSchluessel& k, bool an) { setSchalter(k.nummer, an); }
+    int get(const TUpDownSchluessel& k) const { return upDown(k.nummer); }
+    void set(const TUpDownSchluessel& k, int position) { setUpDown(k.nummer, position); }
+    template <typename T>
+    T get(const TWertSchluessel<T>& k) const {
+        return wert(k.name()).template value<T>();
+    }
+    template <typename T>
+    void set(const TWertSchluessel<T>& k, const T& v) {
+        setWert(k.name(), QVariant::fromValue(v));
+    }
+
+    // By the number of the control, as the window names it.
     bool schalter(int nummer) const;  // "Chekcbox<n>", check box n
     void setSchalter(int nummer, bool an);
     int upDown(int nummer) const;     // "UpDown<n>"
     void setUpDown(int nummer, int position);
     QString text(const QString& name) const;
 
-    int sprache() const { return wert(QStringLiteral("Sprache")).toInt(); }
-    void setSprache(int nummer) { setWert(QStringLiteral("Sprache"), nummer); }
-    QString losnummer() const { return text(QStringLiteral("Losnummer")); }
-    void setLosnummer(const QString& nummer) { setWert(QStringLiteral("Losnummer"), nummer); }
-    int spiel77Ja() const { return wert(QStringLiteral("Spiel77Ja")).toInt(); }
-    int super6Ja() const { return wert(QStringLiteral("Super6Ja")).toInt(); }
+    int sprache() const { return get(Schluessel::Sprache); }
+    void setSprache(int nummer) { set(Schluessel::Sprache, nummer); }
+    QString losnummer() const { return get(Schluessel::Losnummer); }
+    void setLosnummer(const QString& nummer) { set(Schluessel::Losnummer, nummer); }
+    int spiel77Ja() const { return get(Schluessel::Spiel77Ja); }
+    int super6Ja() const { return get(Schluessel::Super6Ja); }
 
     // The evaluation period: the start date on the chart page (stored), the
     // end date on the "Datenbank" page (today at start, then the draw shown).
-    QDate startDatum() const { return wert(QStringLiteral("DateTimePicker2")).toDate(); }
-    void setStartDatum(const QDate& tag) { setWert(QStringLiteral("DateTimePicker2"), tag); }
+    QDate startDatum() const { return get(Schluessel::Startdatum); }
+    void setStartDatum(const QDate& tag) { set(Schluessel::Startdatum, tag); }
     QDate endDatum() const { return m_endDatum; }
     void setEndDatum(const QDate& tag);  // an invalid day changes nothing
     static QDate ErstesEnddatum() { return {1955, 1, 1}; }
-    Wochentagsfilter wochentagsfilter() const { return {schalter(16), schalter(17)}; }
+    Wochentagsfilter wochentagsfilter() const {
+        return {get(Schluessel::SamstagZiehungen), get(Schluessel::MittwochZiehungen)};
+    }
     TAuswertungszeitraum auswertungszeitraum() const { return {startDatum(), endDatum(), wochentagsfilter()}; }
 
     const TAktuelleZiehung& aktuelleZiehung() const { return m_aktuell; }
@@ -68,6 +87,12 @@ public:
     void TippsMerken();
     bool TippsZurueckholen();
     bool kannZurueckholen() const { return !m_verlauf.leer(); }
+
+    // Every "today" of the analyser comes from this clock, so that a test of
+    // a date rule sets the day instead of depending on it.
+    Clock& uhr() const { return *m_uhr; }
+    void setUhr(Clock& uhr) { m_uhr = &uhr; }
+    QDate heute() const { return m_uhr->now().date(); }
 
     // The folder for the files the analyser writes (ending in '/') and the
     // files it keeps there, set at start.
@@ -98,6 +123,7 @@ signals:
     void zurueckholenMoeglich(bool moeglich);
 
 private:
+    Clock* m_uhr = &Clock::system();
     QHash<QString, QVariant> m_werte;
     QDate m_endDatum;
     TAktuelleZiehung m_aktuell;

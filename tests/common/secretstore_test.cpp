@@ -36,7 +36,7 @@ TEST(SecretStore, KeyFileIsTheUsersAloneAndStaysTheSame) {
     ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
     const QByteArray schluessel = datei.readAll();
     datei.close();
-    SecretStore::protect(QStringLiteral("zwei"));
+    ASSERT_TRUE(SecretStore::protect(QStringLiteral("zwei")));
     ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
     EXPECT_EQ(datei.readAll(), schluessel);
     EXPECT_EQ(SecretStore::reveal(erster).value, QStringLiteral("eins"));
@@ -64,6 +64,6 @@ TEST(SecretStore, PlainAndEmptyValuesAndForeignKeys) {
     // A value protected under another user's key does not open with ours.
     const QString gespeichert = SecretStore::protect(QStringLiteral("geheim")).value;
     QFile::remove(SecretStore::keyPath());
-    SecretStore::protect(QStringLiteral("neuer Schlüssel"));
+    ASSERT_TRUE(SecretStore::protect(QStringLiteral("neuer Schlüssel")));
     EXPECT_FALSE(SecretStore::reveal(gespeichert).ok);
 }

@@ -36,7 +36,7 @@ TippAbgabe::TippAbgabe(TForm1& form) : QObject(&form), m_form(form) {
 }
 
 QUrl TippAbgabe::Installationsadresse() {
-    const QString host = TippAusgabe::ausgabeWert(QStringLiteral("Installationsserver")).trimmed();
+    const QString host = TEinstellungen::lesen(Schluessel::Installationsserver).trimmed();
     if (host.isEmpty()) return {};
     QUrl adresse(host.contains(QLatin1String("://")) ? host : QStringLiteral("https://") + host);
     adresse.setPath(QStringLiteral("/dateien/pagorexp.exe"));
@@ -76,15 +76,12 @@ void TippAbgabe::TippUebergabe() {
     m_form.seiten()->setCurrentWidget(m_form.lottotippSeite());
 
     // The session's values are the ones written at close, so they follow too.
-    sitzung.setWert(QStringLiteral("Spiel77Ja"), spieloptionen.spiel77 ? 1 : 0);
-    sitzung.setWert(QStringLiteral("Super6Ja"), spieloptionen.super6 ? 1 : 0);
-    {
-        RegistryKey key(QString::fromLatin1(TEinstellungen::Organisation), QString::fromLatin1(TEinstellungen::Anwendung));
-        key.writeBool(QStringLiteral("Spiel77Ja"), spieloptionen.spiel77);
-        key.writeBool(QStringLiteral("Super6Ja"), spieloptionen.super6);
-        key.writeBool(QStringLiteral("GlueckJa"), spieloptionen.gluecksspirale);
-        key.sync();
-    }
+    sitzung.set(Schluessel::Spiel77Ja, spieloptionen.spiel77 ? 1 : 0);
+    sitzung.set(Schluessel::Super6Ja, spieloptionen.super6 ? 1 : 0);
+    // Failures here are ignored: the hand-off goes on without them.
+    (void)TEinstellungen::sofortSchreiben({{Schluessel::Spiel77Ja.name(), spieloptionen.spiel77},
+                                           {Schluessel::Super6Ja.name(), spieloptionen.super6},
+                                           {Schluessel::GlueckJa.name(), spieloptionen.gluecksspirale}});
 
     const QString tippdatei = tippOrdner + QLatin1Char('/') + Tippdateiname(ziehung);
     IoResult ergebnis = TippdateiSchreiben(tippdatei, sitzung.tippSatz());
@@ -111,7 +108,7 @@ IoResult TippAbgabe::PagorexScript(const QString& tippdatei) {
     TVKSForm dialog(&m_form);
     SpracheNachziehen(&dialog);
     dialog.setScriptOrdner(verzeichnis + QStringLiteral("Script"));
-    dialog.setSkriptServer(TippAusgabe::ausgabeWert(QStringLiteral("Skriptserver")));
+    dialog.setSkriptServer(TEinstellungen::lesen(Schluessel::Skriptserver));
     dialog.setWerte(gespeichert);
     if (zeigen(dialog) != QDialog::Accepted) return IoResult::success();
 
@@ -121,7 +118,7 @@ IoResult TippAbgabe::PagorexScript(const QString& tippdatei) {
 
     const IoValue<QString> vorlage = TextFile::readText(werte.skriptvorlage);
     if (!vorlage) return IoResult::failure(vorlage.error);
-    const QString skript = verzeichnis + QStringLiteral("Tipps/") + SkriptDateiname(heute());
+    const QString skript = verzeichnis + QStringLiteral("Tipps/") + SkriptDateiname(m_form.sitzung().heute());
     const IoResult geschrieben =
         TextFile::writeText(skript, SkriptFuellen(vorlage.value, m_form.sitzung().tippSatz(), spieloptionen,
                                                   QDir::toNativeSeparators(tippdatei)));

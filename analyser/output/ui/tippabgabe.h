@@ -27,12 +27,11 @@ public:
     // The games of the ticket besides the tips; off, as no window sets them.
     TSpieloptionen spieloptionen;
 
-    // What shows the chooser, starts Pagorex, opens the installer's address
-    // and what "today" is; tests replace them.
+    // What shows the chooser, starts Pagorex and opens the installer's
+    // address; tests replace them.
     std::function<int(TVKSForm&)> zeigen;
     std::function<IoValue<qint64>(const PagorexStart::TAufruf&)> starten = PagorexStart::Starten;
     std::function<void(const QUrl&)> oeffnen;
-    std::function<QDate()> heute = [] { return QDate::currentDate(); };
 
     // The installer's address on the maker's server, whose host is the
     // setting "Installationsserver"; invalid while none is set.

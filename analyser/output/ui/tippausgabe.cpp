@@ -30,15 +30,6 @@ TippAusgabe::TippAusgabe(TForm1& form) : QObject(&form), m_form(form) {
     connect(k.mail, &QAbstractButton::clicked, this, &TippAusgabe::TippMail);
 }
 
-// The product banner of the tip text and the servers the output commands
-// reach are settings; the defaults are the maker's.
-QString TippAusgabe::ausgabeWert(const QString& name, const QString& standard) {
-    const RegistryKey key(QString::fromLatin1(TEinstellungen::Organisation),
-                          QString::fromLatin1(TEinstellungen::Anwendung), QStringLiteral("Ausgabe"));
-    const auto wert = key.readString(name);
-    return wert.ok() && !wert.value.isEmpty() ? wert.value : standard;
-}
-
 QString TippAusgabe::einstellungsdatei(const QString& programmverzeichnis) {
     return programmverzeichnis + QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName() +
            QStringLiteral(".ini");
@@ -47,7 +38,7 @@ QString TippAusgabe::einstellungsdatei(const QString& programmverzeichnis) {
 void TippAusgabe::TippText() {
     const TSitzung& s = m_form.sitzung();
     const QString pfad = s.programmverzeichnis + QStringLiteral("Tipp.txt");
-    const TTippTextQuelle quelle{ausgabeWert(QStringLiteral("Banner"), QStringLiteral("Valdrups Zahlorak Tirelo 7/49")),
+    const TTippTextQuelle quelle{TEinstellungen::lesen(Schluessel::Banner),
                                  Meldung(24), s.aktuelleZiehung().ziehung.tag(), QLocale::system()};
     const IoResult ergebnis = ::TippText(pfad, s.tippSatz(), quelle);
     if (!ergebnis) {
@@ -58,8 +49,8 @@ void TippAusgabe::TippText() {
 }
 
 void TippAusgabe::TippMail() {
-    const TTippMail mail = ::TippMail(m_form.sitzung().tippSatz(), heute(),
-                                      ausgabeWert(QStringLiteral("Auswertungsserver"), QStringLiteral("https://www.valdrup.de")));
+    const TTippMail mail = ::TippMail(m_form.sitzung().tippSatz(), m_form.sitzung().heute(),
+                                      TEinstellungen::lesen(Schluessel::Auswertungsserver));
     m_mailer->setBetreff(mail.betreff);
     m_mailer->setText(mail.textzeilen.join(u'\n'));
     m_mailer->show();

@@ -25,13 +25,9 @@ public:
     // The settings file of the mail window: the program's name with ".ini"
     // in the program directory.
     static QString einstellungsdatei(const QString& programmverzeichnis);
-    // A value of the settings group "Ausgabe" (the servers and the banner of
-    // the output commands); `standard` when it is missing or empty.
-    static QString ausgabeWert(const QString& name, const QString& standard = QString());
 
-    // What opens the text file and what "today" is; tests replace them.
+    // What opens the text file; tests replace it.
     std::function<void(const QString&)> oeffnen;
-    std::function<QDate()> heute = [] { return QDate::currentDate(); };
 
 private:
     TForm1& m_form;

@@ -235,7 +235,8 @@ QWidget* BerechnungSeite::mathematisch() {
     int r = 0;
     m_verweise.paarePfeil2 =
         pfeil(w, QStringLiteral("PaarePfeil2"), QStringLiteral("Erzeugen der Grafik für die Paarbildung der Zahlen"));
-    zeile(g, r++, checkBox(w, 8, QStringLiteral("eine Paarbildung pro Tipp erzwingen")), nullptr, nullptr,
+    m_paarErzwingen = checkBox(w, 8, QStringLiteral("eine Paarbildung pro Tipp erzwingen"));
+    zeile(g, r++, m_paarErzwingen, nullptr, nullptr,
           m_verweise.paarePfeil2);
     g->addWidget(m_verweise.paareLink = verweisLabel(w, QStringLiteral("PaareLinkLabel"),
                               QStringLiteral("Paare entstehen meist automatisch, aber hier können Sie auch erzwungen werden.")),

@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+class QCheckBox;
 class QSpinBox;
 class QTabWidget;
 
@@ -38,6 +39,8 @@ public:
     QSpinBox* minUebereinstimmungen() const { return m_minUebereinstimmungen; }  // UpDown9
     QSpinBox* mindestGerade() const { return m_mindestGerade; }                  // UpDown15
     QSpinBox* mindestUngerade() const { return m_mindestUngerade; }              // UpDown16
+    // "eine Paarbildung pro Tipp erzwingen", which a run drops at half its budget.
+    QCheckBox* paarErzwingen() const { return m_paarErzwingen; }                // CheckBox8
 
 private:
     QWidget* statistisch();
@@ -53,4 +56,5 @@ private:
     QSpinBox* m_minUebereinstimmungen = nullptr;
     QSpinBox* m_mindestGerade = nullptr;
     QSpinBox* m_mindestUngerade = nullptr;
+    QCheckBox* m_paarErzwingen = nullptr;
 };

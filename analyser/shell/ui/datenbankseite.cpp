@@ -40,7 +40,6 @@ DatenbankSeite::DatenbankSeite(QWidget* parent) : QWidget(parent) {
     m_ende->setCalendarPopup(true);
     m_ende->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
     m_ende->setMinimumDate(TSitzung::ErstesEnddatum());
-    m_ende->setDate(QDate::currentDate());
     zg->addWidget(m_knoepfe.aktualisieren = aus(button(ziehung, QStringLiteral("DatenbankAktualisierenButton"),
                              QStringLiteral("&Datenbank aktualisieren"))),
                   0, 0);

@@ -16,7 +16,6 @@
 #include "analyser/shell/ui/sitzungsbindung.h"
 #include "analyser/texte/meldung.h"
 #include "analyser/tips/zufallsgenerator.h"
-#include "common/clock.h"
 #include "common/dialogservice.h"
 #include "common/programdirectory.h"
 #include "common/registrykey.h"
@@ -39,18 +38,6 @@ namespace {
 
 const char* const kPartnerWort = "lottoshop";
 
-struct Adresse {
-    const char* name;
-    const char* standard;
-};
-// The addresses behind the banners and link labels; each is a setting.
-constexpr Adresse kAdressen[] = {
-    {"Produktseite", "https://www.valdrup.de/zahlorak"},
-    {"Link1", "https://www.lotto.de/lotto-6aus49/lottozahlen"},
-    {"Link2", "https://www.valdrup.de/produkte"},
-    {"Link3", "https://www.lottoshop.de"},
-    {"Partnerseite", "https://www.lottoshop.de/?partner=valdrup"},
-};
 
 }  // namespace
 
@@ -192,16 +179,7 @@ void TForm1::bindeSitzung() {
 
 void TForm1::zeigeDiagrammSeite() { m_seiten->setCurrentWidget(m_diagramm); }
 
-QString TForm1::adresse(const QString& name) const {
-    const RegistryKey key(QString::fromLatin1(TEinstellungen::Organisation),
-                          QString::fromLatin1(TEinstellungen::Anwendung), QStringLiteral("Adressen"));
-    const auto wert = key.readString(name);
-    if (wert.ok() && !wert.value.isEmpty()) return wert.value;
-    for (const auto& a : kAdressen) {
-        if (name == QLatin1String(a.name)) return QString::fromLatin1(a.standard);
-    }
-    return {};
-}
+QString TForm1::adresse(const QString& name) const { return TEinstellungen::lesen(name); }
 
 void TForm1::ZiehungAnzeigen(const TZiehung& ziehung, int blankeNachDatum) {
     ZiehungstextZeigen(Ziehungszeile(ziehung, blankeNachDatum), Quersummentext(ziehung));
@@ -224,9 +202,10 @@ void TForm1::verbindeKopplungen() {
 }
 
 void TForm1::verbindeLinks() {
-    int i = 1;
+    const TWertSchluessel<QString>* adressen[] = {&Schluessel::Link1, &Schluessel::Link2, &Schluessel::Link3};
+    int i = 0;
     for (QLabel* link : m_internet->links()) {
-        link->setText(adresse(QStringLiteral("Link%1").arg(i++)));
+        link->setText(TEinstellungen::lesen(*adressen[i++]));
         link->setAccessibleName(link->text());
         link->installEventFilter(this);
     }
@@ -274,12 +253,12 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
                    (los || taste) && link && m_internet->links().contains(link)) {
             const QString text = link->text();
             QDesktopServices::openUrl(QUrl(text.contains(QLatin1String(kPartnerWort), Qt::CaseInsensitive)
-                                               ? adresse(QStringLiteral("Partnerseite"))
+                                               ? TEinstellungen::lesen(Schluessel::Partnerseite)
                                                : text));
             // A key not taken would go on to the banner's frame and open the page twice.
             return taste;
         } else if ((los || taste) && m_lottotipp->banner().contains(w)) {
-            QDesktopServices::openUrl(QUrl(adresse(QStringLiteral("Produktseite"))));
+            QDesktopServices::openUrl(QUrl(TEinstellungen::lesen(Schluessel::Produktseite)));
             return taste;
         }
     }
@@ -304,8 +283,8 @@ void TForm1::closeEvent(QCloseEvent* event) {
         return;
     }
     // A failure while writing is silent; the window closes anyway.
-    m_sitzung->setWert(QStringLiteral("height"), height());
-    m_sitzung->setWert(QStringLiteral("width"), width());
+    m_sitzung->set(Schluessel::Hoehe, height());
+    m_sitzung->set(Schluessel::Breite, width());
     TEinstellungen::EinstellungenSpeichern(*m_sitzung);
     event->accept();
 }
@@ -384,9 +363,9 @@ void TForm1::startup() {
     m_einstellungenGelesen = true;
     // No larger than the screen, whatever the store holds.
     const QSize platz = ScreenLimits::availableSize(this);
-    const int hoehe = m_sitzung->wert(QStringLiteral("height")).toInt();
+    const int hoehe = m_sitzung->get(Schluessel::Hoehe);
     if (hoehe > 0) resize(width(), qMin(hoehe, platz.height()));
-    const int breite = m_sitzung->wert(QStringLiteral("width")).toInt();
+    const int breite = m_sitzung->get(Schluessel::Breite);
     if (breite > 0) resize(qMin(breite, platz.width()), height());
     m_merkHoehe = height();
     // 5. The stored language.
@@ -396,20 +375,20 @@ void TForm1::startup() {
     // 7.
     m_sitzung->PruefungAktiv = true;
     // 8. A start date within the last seven days falls back to the minimum.
-    if (m_sitzung->startDatum() > QDate::currentDate().addDays(-7)) {
+    if (m_sitzung->startDatum() > m_sitzung->heute().addDays(-7)) {
         m_sitzung->setStartDatum(Einstellungstabelle::ErstesStartdatum);
     }
     // 9.
-    m_sitzung->maxBerechnungslaeufe = m_sitzung->upDown(7) * 1000;
+    m_sitzung->maxBerechnungslaeufe = m_sitzung->get(Schluessel::MaxBerechnungslaeufeTausend) * 1000;
     // 10.
-    if (m_sitzung->text(QStringLiteral("ProxyHostEdit")).isEmpty()) {
-        m_sitzung->setWert(QStringLiteral("ProxyPortEdit"), QStringLiteral("80"));
+    if (m_sitzung->get(Schluessel::ProxyHost).isEmpty()) {
+        m_sitzung->set(Schluessel::ProxyPort, QStringLiteral("80"));
     }
     // 11.
     m_sitzung->historienname = QStringLiteral("ZahlenTir7.dat");
-    m_sitzung->zufallszustand = Zufallsgenerator::Uhrsaat(Clock::system().now());
+    m_sitzung->zufallszustand = Zufallsgenerator::Uhrsaat(m_sitzung->uhr().now());
     // 12.
-    m_sitzung->setEndDatum(QDate::currentDate());
+    m_sitzung->setEndDatum(m_sitzung->heute());
     hinweiseVerbinden();
     emit gestartet();
     // 13.

@@ -63,7 +63,7 @@ void TippBefehle::TippsLeeren() {
 
 void TippBefehle::TippsSpeichern() {
     const QString vorschlag = m_form.programmverzeichnis() +
-                              TippDatei::vorgeschlagenerName(heute(), m_form.sitzung().endDatum());
+                              TippDatei::vorgeschlagenerName(m_form.sitzung().heute(), m_form.sitzung().endDatum());
     const QString datei =
         DialogService::current().saveFileName(TippDatei::Filter, TippDatei::Endung, vorschlag);
     if (datei.isEmpty()) return;

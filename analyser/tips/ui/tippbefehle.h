@@ -29,9 +29,6 @@ public:
     void TippsLaden();
     void Textladen(const QString& dateiname);
 
-    // "today" for the proposed file name; tests fix it.
-    std::function<QDate()> heute = [] { return QDate::currentDate(); };
-
 private:
     void feldVerlassen();
 

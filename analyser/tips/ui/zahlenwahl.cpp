@@ -248,7 +248,7 @@ void Zahlenwahl::done(int ergebnis) {
 }
 
 void Zahlenwahl::ListeSpeichern() {
-    const QString vorschlag = m_sitzung.programmverzeichnis + Werteliste::vorgeschlagenerName(heute());
+    const QString vorschlag = m_sitzung.programmverzeichnis + Werteliste::vorgeschlagenerName(m_sitzung.heute());
     const QString datei =
         DialogService::current().saveFileName(Werteliste::Filter, Werteliste::Endung, vorschlag);
     if (datei.isEmpty()) return;
@@ -258,7 +258,7 @@ void Zahlenwahl::ListeSpeichern() {
 }
 
 void Zahlenwahl::ListeLaden() {
-    const QString vorschlag = m_sitzung.programmverzeichnis + Werteliste::vorgeschlagenerName(heute());
+    const QString vorschlag = m_sitzung.programmverzeichnis + Werteliste::vorgeschlagenerName(m_sitzung.heute());
     const QString datei = DialogService::current().openFileName(Werteliste::Filter, vorschlag);
     if (datei.isEmpty()) return;
     const IoResult r = Werteliste::laden(m_wahl, datei);

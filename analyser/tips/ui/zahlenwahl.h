@@ -66,9 +66,6 @@ public:
     QAbstractButton* ladenKnopf() const { return m_laden; }
     QTimer* zufallsTakt() const { return m_takt; }
 
-    // "today" for the proposed file name; tests fix it.
-    std::function<QDate()> heute = [] { return QDate::currentDate(); };
-
     void done(int ergebnis) override;
 
 protected:

@@ -35,7 +35,7 @@ protected:
         sitzung.PruefungAktiv = true;
         // 30 draws, Saturday 4.1.2020 to Wednesday 22.4.2020.
         Fixtures::writeBytes(historie(), Fixtures::randomHistory(QDate(2020, 1, 4), 30, &naechster));
-        TZiehungsArchiv(historie()).Durchlaufen({}, [&](const TZiehung& z) { tage.push_back(z.tag()); });
+        ASSERT_TRUE(TZiehungsArchiv(historie()).Durchlaufen({}, [&](const TZiehung& z) { tage.push_back(z.tag()); }));
     }
     QString historie() const { return env.path(QStringLiteral("ZahlenTir7.dat")); }
 
@@ -145,6 +145,32 @@ TEST_F(Parameteranalyse, WithoutAThreeTheFirstDaysTipsAreCheckedAgainstEveryLate
             for (const TTippSatz& s : tipps) EXPECT_EQ(s, tipps.front());
         }
         EXPECT_FALSE(tipps.front().zeile(6).felder[0].isEmpty());
+    }
+}
+
+// A locked row meets the same draw every day; the generated rows avoid its
+// numbers. Two hits keep the tips, exactly three make new ones each day.
+TEST_F(Parameteranalyse, ExactlyThreeHitsRegenerateTheTips) {
+    std::vector<Fixtures::Draw> ziehungen;
+    for (int i = 0; i < 8; ++i) ziehungen.push_back({tage[i], {1, 2, 3, 4, 5, 6, 7}});
+    Fixtures::writeHistory(historie(), ziehungen);
+    sitzung.setSchalter(29, true);
+    sitzung.setSchalter(31, true);
+    const struct {
+        TTippTexte gesperrt;
+        int laeufe;
+    } faelle[] = {
+        {{"1", "2", "40", "41", "42", "43", "44"}, 1},
+        {{"1", "2", "3", "40", "41", "42", "43"}, 8},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.laeufe);
+        sitzung.setTippFelder(1, f.gesperrt);
+        sitzung.setGesperrt(1, true);
+        ansicht.laeufe = 0;
+        const TAnalyseTabelle t = analysieren(tage[0], 7);
+        EXPECT_EQ(t.auswertungen, 8);
+        EXPECT_EQ(ansicht.laeufe, f.laeufe);
     }
 }
 

@@ -22,6 +22,8 @@ TTippSatz beispielSatz() {
     satz.zeile(5).felder = {"4", "5", "6", "7", "8", "10", "11"};      // 0 hits
     satz.zeile(6).treffer = QStringLiteral("alt");                     // empty row, old result
     satz.zeile(6).quersumme = QStringLiteral("99");
+    satz.zeile(7).felder = {"9", "3", "1", "2", "4", "5", "6"};        // 2 hits: the last count not shown red
+    satz.zeile(8).felder = {"17", "3", "9", "1", "2", "4", "5"};       // 3 hits: the first count shown red
     return satz;
 }
 
@@ -49,6 +51,10 @@ TEST(Komplettcheck, ChecksSortsAndTalliesEveryCompleteRow) {
          {true, true, true, true, true, true, true}},
         {5, true, {"4", "5", "6", "7", "8", "10", "11"}, "0", false, "51", {}},
         {6, false, {}, "", false, "", {}},
+        {7, true, {"1", "2", "3", "4", "5", "6", "9"}, "2", false, "30",
+         {false, false, true, false, false, false, true}},
+        {8, true, {"1", "2", "3", "4", "5", "9", "17"}, "3", true, "41",
+         {false, false, true, false, false, true, true}},
     };
     for (const auto& c : cases) {
         const TZeilenpruefung& z = e.zeilen[c.zeile - 1];
@@ -63,9 +69,9 @@ TEST(Komplettcheck, ChecksSortsAndTalliesEveryCompleteRow) {
         EXPECT_EQ(z.markiert, c.markiert) << c.zeile;
     }
     EXPECT_EQ(e.hoechste, 7);
-    EXPECT_EQ(e.klaenge(), 2);
+    EXPECT_EQ(e.klaenge(), 3);
     for (int n = 0; n <= 7; ++n) {
-        const std::uint32_t erwartet = (n == 0 || n == 1 || n == 4 || n == 7) ? 1 : 0;
+        const std::uint32_t erwartet = (n == 5 || n == 6) ? 0 : 1;
         EXPECT_EQ(e.zaehler.ohneBonus(n), erwartet) << n;
         EXPECT_EQ(e.zaehler.mitBonus(n), 0u) << n;
     }

@@ -15,6 +15,7 @@
 #include "analyser/tips/ui/tippreihen.h"
 #include "common/registrykey.h"
 #include "historie.h"
+#include "tests/support/fakeclock.h"
 #include "tests/support/fixtures.h"
 #include "tests/support/historyfixtures.h"
 #include "tests/support/scripteddialogs.h"
@@ -129,6 +130,7 @@ protected:
     TempEnvironment env;
     ScriptedDialogs dialoge;
     QString historie;
+    FakeClock uhr;
     std::unique_ptr<TForm1> form;
     TippAnschluss tipps;
     std::unique_ptr<QSignalSpy> klaenge;
@@ -274,7 +276,8 @@ TEST_F(TippFenster, ClickingARowLabelLocksItAndClearingSkipsIt) {
 TEST_F(TippFenster, SavingProposesTheNextDrawDayAndWritesTheFile) {
     schreiben(historie);
     starten();
-    tipps.befehle->heute = [] { return QDate(2013, 8, 5); };
+    uhr.set(QDateTime(QDate(2013, 8, 5), QTime(12, 0)));
+    form->sitzung().setUhr(uhr);
     reiheSetzen(1, {"3", "11", "17", "25", "30", "41", "46"});
     reiheSetzen(3, {"1", "2", "3", "4", "5", "6", "7"});
     reiheSetzen(12, {"5", "", "", "", "", "", "49"});

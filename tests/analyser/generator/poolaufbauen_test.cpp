@@ -116,6 +116,24 @@ TEST_F(PoolAufbauen, FrequentAndRarestPairsAndTheirStatusTexts) {
     EXPECT_EQ(ansicht.seiten, QStringList({QStringLiteral("Diagramm"), QStringLiteral("Diagramm")}));
 }
 
+TEST_F(PoolAufbauen, WithEveryPairDrawnTheRarestAreThoseDrawnLeast) {
+    // Every pair once, pair 10 (10 and 11) twice: Min 1, Max 2.
+    std::vector<Fixtures::Draw> ziehungen;
+    QDate tag(2020, 1, 4);
+    const auto ziehen = [&](std::vector<int> zahlen) {
+        ziehungen.push_back({tag, zahlen});
+        tag = tag.addDays(tag.dayOfWeek() == Qt::Saturday ? 4 : 3);
+    };
+    for (int von = 1; von <= 43; von += 7) ziehen({von, von + 1, von + 2, von + 3, von + 4, von + 5, von + 6});
+    ziehen({7, 8, 14, 15, 21, 22, 40});
+    ziehen({1, 28, 29, 35, 36, 42, 43});
+    ziehen({10, 11, 20, 30, 40, 45, 47});
+    Fixtures::writeHistory(historie(), ziehungen);
+    sitzung.setSchalter(15, true);
+    sitzung.setSchalter(11, true);
+    pruefen(bauen(), {{1, 1}, {10, 1}, {11, 1}, {49, 1}}, 2, "every pair drawn");
+}
+
 TEST_F(PoolAufbauen, RarestQuadruplesWriteOneBlankBeforeMax) {
     schreiben({{QDate(2020, 1, 4), {4, 5, 6, 7, 20, 30, 40}}});
     sitzung.setSchalter(15, true);

@@ -11,7 +11,7 @@ bool erreicht(const TZiehungsArchiv& archiv, const std::array<int, 7>& tipp, int
     TTipp t;
     for (int i = 0; i < 7; ++i) t.zahlen[i] = tipp[i];
     bool gefunden = false;
-    archiv.Durchlaufen({von, false, bis, &filter}, [&](const TZiehung& z) {
+    (void)archiv.Durchlaufen({von, false, bis, &filter}, [&](const TZiehung& z) {
         if (Zettelcheck(t, z).Anzahl >= richtige) gefunden = true;
     });
     return gefunden;

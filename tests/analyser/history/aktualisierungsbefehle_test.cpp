@@ -4,6 +4,7 @@
 #include "analyser/shell/tsitzung.h"
 #include "analyser/shell/ui/tform1.h"
 #include "tests/analyser/history/updateserver.h"
+#include "tests/support/fakeclock.h"
 #include "tests/support/historyfixtures.h"
 #include "tests/support/scripteddialogs.h"
 #include "tests/support/tempenvironment.h"
@@ -19,7 +20,7 @@
 
 namespace {
 
-const QDate kHeute = QDate::currentDate();
+const QDate kHeute(2024, 3, 14);
 const QDate kGestern = kHeute.addDays(-1);
 
 class AktualisierungsbefehleTest : public ::testing::Test {
@@ -28,6 +29,7 @@ protected:
         ASSERT_TRUE(server().running());
         server().zuruecksetzen();
         Fixtures::writeHistory(env.path(QStringLiteral("ZahlenTir7.dat")), {{kHeute.addDays(-2), {1, 2, 3, 4, 5, 6, 7}}});
+        form.sitzung().setUhr(uhr);
         verdrahten(form);
         form.show();
         QApplication::processEvents();
@@ -43,6 +45,7 @@ protected:
 
     TempEnvironment env;
     ScriptedDialogs dialoge;
+    FakeClock uhr{kHeute};
     TForm1 form;
     TAktualisierungsBefehle* befehle = nullptr;
 };

@@ -56,6 +56,23 @@ TEST(ZiehungsAustausch, ReadsEveryLineFormAndNamesWhatItSkips) {
                              }));
 }
 
+// Two-digit years of lottery tables run from 1955 to 2054.
+TEST(ZiehungsAustausch, TwoDigitYearsRunFrom1955To2054) {
+    const struct {
+        const char* datum;
+        QDate tag;
+    } faelle[] = {
+        {"17.01.54", QDate(2054, 1, 17)}, {"17.01.55", QDate(1955, 1, 17)},
+        {"17.01.99", QDate(1999, 1, 17)}, {"17.01.00", QDate(2000, 1, 17)},
+    };
+    for (const auto& f : faelle) {
+        const TImportErgebnis e =
+            ZiehungsAustausch::lesen({QString::fromLatin1(f.datum) + QStringLiteral(";1;2;3;4;5;6;7")});
+        ASSERT_EQ(e.ziehungen.size(), 1) << f.datum;
+        EXPECT_EQ(e.ziehungen[0].tag(), f.tag) << f.datum;
+    }
+}
+
 TEST(ZiehungsAustausch, DrawsComeOutInDateOrderWhateverTheFileOrder) {
     const TImportErgebnis e = ZiehungsAustausch::lesen(
         {QStringLiteral("13.01.2024;1;2;3;4;5;6;7"), QStringLiteral("06.01.2024;1;2;3;4;5;6;7")});

@@ -11,6 +11,7 @@
 #include "common/registrykey.h"
 #include "common/secretstore.h"
 #include "common/textfile.h"
+#include "tests/support/fakeclock.h"
 #include "tests/support/fixtures.h"
 #include "tests/support/historyfixtures.h"
 #include "tests/support/scripteddialogs.h"
@@ -56,7 +57,7 @@ protected:
         verdrahten(*form);
         abgabe = form->findChild<TippAbgabe*>();
         ASSERT_NE(abgabe, nullptr);
-        abgabe->heute = [] { return QDate(2026, 12, 18); };
+        form->sitzung().setUhr(uhr);
         abgabe->starten = [this](const PagorexStart::TAufruf& a) {
             aufrufe.push_back(a);
             return IoValue<qint64>::success(4711);
@@ -90,6 +91,7 @@ protected:
 
     TempEnvironment env;
     ScriptedDialogs dialoge;
+    FakeClock uhr{QDate(2026, 12, 18)};
     std::unique_ptr<TForm1> form;
     TippAbgabe* abgabe = nullptr;
     std::vector<PagorexStart::TAufruf> aufrufe;

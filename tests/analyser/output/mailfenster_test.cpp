@@ -8,6 +8,7 @@
 #include "common/secretstore.h"
 #include "common/textfile.h"
 #include "tests/analyser/output/smtpsink.h"
+#include "tests/support/fakeclock.h"
 #include "tests/support/historyfixtures.h"
 #include "tests/support/scripteddialogs.h"
 #include "tests/support/tempenvironment.h"
@@ -187,7 +188,7 @@ protected:
         ausgabe = form->findChild<TippAusgabe*>();
         ASSERT_NE(ausgabe, nullptr);
         ausgabe->oeffnen = [this](const QString& pfad) { geoeffnet << pfad; };
-        ausgabe->heute = [] { return QDate(2026, 12, 18); };
+        form->sitzung().setUhr(uhr);
         form->show();
         QApplication::processEvents();
         QApplication::processEvents();
@@ -200,6 +201,7 @@ protected:
 
     TempEnvironment env;
     ScriptedDialogs dialoge;
+    FakeClock uhr{QDate(2026, 12, 18)};
     std::unique_ptr<TForm1> form;
     TippAusgabe* ausgabe = nullptr;
     QStringList geoeffnet;

@@ -38,11 +38,14 @@ TEST(Einstellungstabelle, ListsEveryValueOnceInReadingOrder) {
         for (int nr = von; nr <= bis; ++nr) erwartet << QStringLiteral("Edit%1").arg(nr);
     }
     erwartet << "Losnummer" << "ProxyHostEdit" << "ProxyPortEdit" << "DateTimePicker2" << "AktualisierungsServerEdit";
+    // Read or written by their commands alone.
+    erwartet << "GlueckJa" << "Produktseite" << "Link1" << "Link2" << "Link3" << "Partnerseite" << "Banner"
+             << "Auswertungsserver" << "Skriptserver" << "Installationsserver";
 
     QStringList tabelle;
     for (const TEinstellung& e : Einstellungstabelle::alle()) tabelle << e.name;
     EXPECT_EQ(tabelle, erwartet);
-    EXPECT_EQ(namen(TWertTyp::Schalter).size(), 34);
+    EXPECT_EQ(namen(TWertTyp::Schalter).size(), 35);
     EXPECT_EQ(namen(TWertTyp::Auswahl), (QStringList{"RadioGroup1", "RadioGroup2"}));
     EXPECT_EQ(namen(TWertTyp::Datum), QStringList{"DateTimePicker2"});
     int tippfelder = 0;
@@ -76,6 +79,10 @@ TEST(TEinstellungen, AFirstStartWritesEveryValueWithItsTypeAndDefault) {
     const auto key = schluessel();
     for (const TEinstellung& e : Einstellungstabelle::alle()) {
         SCOPED_TRACE(e.name.toStdString());
+        if (!e.mitSitzung) {
+            EXPECT_FALSE(key.contains(e.name));
+            continue;
+        }
         switch (e.typ) {
             case TWertTyp::Schalter:
             case TWertTyp::Zahl:

@@ -9,6 +9,7 @@
 #include "analyser/app/verdrahtung.h"
 #include "common/registrykey.h"
 #include "common/tdatetime.h"
+#include "tests/support/fakeclock.h"
 #include "tests/support/fixtures.h"
 #include "tests/support/historyfixtures.h"
 #include "tests/support/scripteddialogs.h"
@@ -39,9 +40,18 @@ T* kind(const QWidget& w, const char* name) {
     return c;
 }
 
+// The day the window tests start on; every "today" of the window is read
+// from its clock.
+const QDate kHeute(2024, 3, 14);
+FakeClock& uhr() {
+    static FakeClock clock(kHeute);
+    return clock;
+}
+
 // Wires the window as the program does, shows it and lets the queued
 // start-up run.
 void starten(TForm1& form) {
+    form.sitzung().setUhr(uhr());
     verdrahten(form);
     form.show();
     QApplication::processEvents();
@@ -71,7 +81,7 @@ TEST(TForm1, FirstStartShowsDefaultsAndCreatesTheHistory) {
     EXPECT_TRUE(QFile::exists(env.path(QStringLiteral("ZahlenTir7.dat"))));
     EXPECT_EQ(QFile(env.path(QStringLiteral("ZahlenTir7.dat"))).size(), 0);
     EXPECT_EQ(form.sitzung().startDatum(), QDate(2011, 5, 22));
-    EXPECT_EQ(form.sitzung().endDatum(), QDate::currentDate());
+    EXPECT_EQ(form.sitzung().endDatum(), kHeute);
     EXPECT_EQ(kind<QLineEdit>(form, "ProxyPortEdit")->text(), QStringLiteral("80"));
     EXPECT_EQ(kind<QLabel>(form, "LosnummerLabel")->text(), QStringLiteral("Scheinnummer?"));
     EXPECT_TRUE(form.sitzung().PruefungAktiv);
@@ -119,7 +129,7 @@ TEST(TForm1, StartShowsTheLatestDrawAndClosingStoresTheSettings) {
         key.writeString(QStringLiteral("Losnummer"), QStringLiteral("0815"));
         // Within the last seven days: falls back to the minimum at start.
         key.writeBinary(QStringLiteral("DateTimePicker2"),
-                        TDateTime::toBytes(TDateTime::fromDate(QDate::currentDate().addDays(-2))));
+                        TDateTime::toBytes(TDateTime::fromDate(kHeute.addDays(-2))));
         key.sync();
     }
     {
@@ -154,7 +164,7 @@ TEST(TForm1, AStartDateWithinTheLastSevenDaysFallsBack) {
         SCOPED_TRACE(f.tageZurueck);
         TempEnvironment env;
         ScriptedDialogs dialoge;
-        const QDate gespeichert = QDate::currentDate().addDays(-f.tageZurueck);
+        const QDate gespeichert = kHeute.addDays(-f.tageZurueck);
         {
             auto key = schluessel();
             key.writeBinary(QStringLiteral("DateTimePicker2"), TDateTime::toBytes(TDateTime::fromDate(gespeichert)));

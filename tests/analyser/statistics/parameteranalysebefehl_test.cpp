@@ -191,9 +191,9 @@ TEST(HistorischeAnalyseLang, BothReportsOpenOnALongHistory) {
     // Each compared draw (from the chosen one to the last but one) meets
     // every earlier draw of the period once.
     std::vector<QDate> tage;
-    TZiehungsArchiv(env.path(QStringLiteral("ZahlenTir7.dat"))).Durchlaufen({}, [&](const TZiehung& z) {
+    ASSERT_TRUE(TZiehungsArchiv(env.path(QStringLiteral("ZahlenTir7.dat"))).Durchlaufen({}, [&](const TZiehung& z) {
         tage.push_back(z.tag());
-    });
+    }));
     const auto ab = [&](const QDate& tag) { return int(std::lower_bound(tage.begin(), tage.end(), tag) - tage.begin()); };
     const int erstes = ab(form.sitzung().startDatum());
     long long paare = 0;

@@ -11,6 +11,7 @@
 #include "analyser/tips/ui/tippbearbeitung.h"
 #include "analyser/tips/ui/zahlenlistenfenster.h"
 #include "analyser/tips/ui/zahlenwahl.h"
+#include "tests/support/fakeclock.h"
 #include "tests/support/fixtures.h"
 #include "tests/support/scripteddialogs.h"
 #include "tests/support/tempenvironment.h"
@@ -51,6 +52,7 @@ class ZahlenwahlFenster : public ::testing::Test {
 protected:
     TempEnvironment env;
     ScriptedDialogs dialoge;
+    FakeClock uhr;
     TSitzung sitzung;
 };
 
@@ -146,7 +148,8 @@ TEST_F(ZahlenwahlFenster, ModesSwapRechnenAndOkAndEnterStillAnswersOk) {
 TEST_F(ZahlenwahlFenster, SavesAndLoadsNumberListsThroughItsButtons) {
     Zahlenwahl d(sitzung);
     sitzung.programmverzeichnis = env.programDir();
-    d.heute = [] { return QDate(2024, 2, 29); };
+    uhr.set(QDateTime(QDate(2024, 2, 29), QTime(12, 0)));
+    sitzung.setUhr(uhr);
     d.show();
     links(d, 7);
     for (int i = 0; i < 5; ++i) links(d, 13);

@@ -4,23 +4,13 @@
 #include "automaton/script/skriptschlange.h"
 #include "automaton/script/tbrowseransicht.h"
 #include "automaton/script/teingabe.h"
-#include "common/clock.h"
+#include "tests/support/fakeclock.h"
 
 #include <QPoint>
 #include <QStringList>
 
 #include <functional>
 #include <memory>
-
-// A clock the test moves by hand.
-class FakeClock : public Clock {
-public:
-    QDateTime now() const override { return m_now; }
-    void advanceMs(qint64 ms) { m_now = m_now.addMSecs(ms); }
-
-private:
-    QDateTime m_now{QDate(2026, 3, 14), QTime(12, 0)};
-};
 
 // Records the synthetic input instead of sending it; the mouse position is
 // whatever the test or the last move put there.
