@@ -134,7 +134,7 @@ Fenster fenster() {
     f.filter = u.sitzung().wochentagsfilter();
     f.von = {Trefferreferenz::fensterVon(f.auswertungstag, 500), Trefferreferenz::fensterVon(f.auswertungstag, 500),
              f.start};
-    u.sitzung().archiv().lesen([&f](const TZiehung& z, int) {
+    (void)u.sitzung().archiv().lesen([&f](const TZiehung& z, int) {
         for (int i = 0; i < 3; ++i) {
             if (z.tag() > f.von[i] && z.tag() <= f.auswertungstag && f.filter.laesstDurch(z.tag())) {
                 f.masken[i].push_back(ziehungsMaske(z, true));

@@ -27,8 +27,8 @@ void BM_Durchlaufen(benchmark::State& state) {
     const Wochentagsfilter filter{true, false};
     for (auto _ : state) {
         int summe = 0;
-        archiv.Durchlaufen({QDate(1960, 1, 1), false, QDate(2100, 1, 1), &filter},
-                           [&summe](const TZiehung& z) { summe += z.Zahlen[0]; });
+        (void)archiv.Durchlaufen({QDate(1960, 1, 1), false, QDate(2100, 1, 1), &filter},
+                                 [&summe](const TZiehung& z) { summe += z.Zahlen[0]; });
         benchmark::DoNotOptimize(summe);
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));

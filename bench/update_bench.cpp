@@ -77,8 +77,8 @@ QString importdatei(const TempEnvironment& env) {
     const QString dat = env.path(QStringLiteral("quelle.dat"));
     Fixtures::writeBytes(dat, Fixtures::randomHistory(QDate(1955, 10, 9), 10000));
     QList<TZiehung> alle;
-    TZiehungsArchiv(dat).Durchlaufen({}, [&](const TZiehung& z) { alle << z; });
-    ZiehungsAustausch::schreiben(csv, alle);
+    (void)TZiehungsArchiv(dat).Durchlaufen({}, [&](const TZiehung& z) { alle << z; });
+    (void)ZiehungsAustausch::schreiben(csv, alle);
     return csv;
 }
 
@@ -90,7 +90,7 @@ void BM_Import10000(benchmark::State& state) {
         QFile::remove(ziel);
         const auto zeilen = TextFile::readLines(csv);
         const TImportErgebnis e = ZiehungsAustausch::lesen(zeilen.value);
-        TZiehungsArchiv(ziel).Zusammenfuehren(e.ziehungen);
+        (void)TZiehungsArchiv(ziel).Zusammenfuehren(e.ziehungen);
     }
     state.SetItemsProcessed(state.iterations() * 10000);
 }

@@ -1,6 +1,5 @@
 #include "analyser/app/generatorbefehle.h"
 
-#include "analyser/app/ziehungsbefehle.h"
 #include "analyser/generator/glueckszahl.h"
 #include "analyser/shell/ui/berechnungseite.h"
 #include "analyser/shell/ui/lottotippseite.h"
@@ -20,10 +19,11 @@
 #include <QEvent>
 #include <QTabWidget>
 
-TGeneratorBefehle::TGeneratorBefehle(TForm1& form)
+TGeneratorBefehle::TGeneratorBefehle(TForm1& form, TStatistikBefehle& statistik)
     : QObject(&form),
       TGeneratorAnsicht(form.sitzung()),
       m_form(form),
+      m_statistik(statistik),
       m_generator(form.sitzung(), *this, Meldung),
       m_zahlenliste(form.sitzung(), &form) {
     m_takt.setSingleShot(true);
@@ -96,7 +96,7 @@ void TGeneratorBefehle::diagrammseiteZeigen() { m_form.zeigeDiagrammSeite(); }
 void TGeneratorBefehle::hauptseiteZeigen() { m_form.seiten()->setCurrentWidget(m_form.lottotippSeite()); }
 
 void TGeneratorBefehle::statistikZeigen(const TStatistikErgebnis& ergebnis) {
-    if (TStatistikBefehle* statistik = TStatistikBefehle::von(m_form)) statistik->diagramm().zeichnen(ergebnis);
+    m_statistik.diagramm().zeichnen(ergebnis);
 }
 
 void TGeneratorBefehle::paarErzwingenZeigen(bool an) {
@@ -119,14 +119,6 @@ void TGeneratorBefehle::ereignisseVerarbeiten() {
 }
 
 void TGeneratorBefehle::BewertungZumDatum(const QDate& tag) { m_form.BewertungZumDatum(tag); }
-
-void TGeneratorBefehle::VorigeZiehung() {
-    if (auto* ziehungen = m_form.findChild<TZiehungsBefehle*>()) {
-        ziehungen->VorigeZiehung();
-    } else {
-        TGeneratorAnsicht::VorigeZiehung();
-    }
-}
 
 int TGeneratorBefehle::Komplettcheck() { return m_form.Komplettcheck(); }
 

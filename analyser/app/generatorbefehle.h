@@ -12,6 +12,7 @@
 #include <optional>
 
 class TForm1;
+class TStatistikBefehle;
 
 // "Tipps &berechnen" (button and menu) and "Glückszahl setzen" on the main
 // window: the generator runs on the window's session and shows its steps on
@@ -19,7 +20,8 @@ class TForm1;
 class TGeneratorBefehle : public QObject, public TGeneratorAnsicht {
     Q_OBJECT
 public:
-    explicit TGeneratorBefehle(TForm1& form);
+    // Shows the pool's statistics with the chart page's commands.
+    TGeneratorBefehle(TForm1& form, TStatistikBefehle& statistik);
 
     // Starts a run, or stops the one running.
     void TippsBerechnen();
@@ -39,7 +41,6 @@ public:
     void paarErzwingenZeigen(bool an) override;
     void ereignisseVerarbeiten() override;
     void BewertungZumDatum(const QDate& tag) override;
-    void VorigeZiehung() override;
     int Komplettcheck() override;
     TListenBearbeitung Bearbeiten(const Zahlenpool& pool) override;
 
@@ -50,6 +51,7 @@ private:
     void kandidatSchreiben();
 
     TForm1& m_form;
+    TStatistikBefehle& m_statistik;
     TTippgenerator m_generator;
     ZahlenlistenFenster m_zahlenliste;
     // A candidate per attempt is far more than a screen can show: only the

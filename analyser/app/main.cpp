@@ -66,8 +66,7 @@ int main(int argc, char** argv) {
     DialogService::install(&dialogs);
 
     TForm1 form;
-    verdrahten(form);
-    TippBefehle* tipps = form.findChild<TippBefehle*>();
+    TippBefehle* tipps = verdrahten(form).tipps.befehle;
     // A tip file is loaded once start-up has filled the rows from the settings.
     bool gestartet = false;
     QStringList wartend = weiter;

@@ -34,11 +34,11 @@ Sprachmenue* SpracheAnbinden(TForm1& form) {
     return menue;
 }
 
-QList<QWidget*> Sprachfenster(TForm1& form) {
+QList<QWidget*> Sprachfenster(TForm1& form, TMailerForm* mailer) {
     QList<QWidget*> fenster{&form};
     // Made at program start with the commands of the mail button, so it
     // comes right after the main window, as in the program's window list.
-    if (auto* mailer = form.findChild<TMailerForm*>()) fenster << mailer;
+    if (mailer) fenster << mailer;
     fenster << new LoEingab(&form);
     fenster << new Zahlenwahl(form.sitzung(), &form);
     fenster << new TVKSForm(&form);

@@ -1,8 +1,7 @@
 #include "analyser/generator/tgeneratoransicht.h"
 
-#include "analyser/evaluation/bewertungzumdatum.h"
+#include "analyser/evaluation/bewertunguebernehmen.h"
 #include "analyser/evaluation/komplettcheck.h"
-#include "analyser/history/ziehungsnavigation.h"
 #include "analyser/shell/tsitzung.h"
 #include "analyser/tips/zahlenpool.h"
 #include "common/dialogservice.h"
@@ -12,34 +11,8 @@ void TGeneratorAnsicht::kandidatZeigen(int zeile, const QString& tipp, const TKa
 }
 
 void TGeneratorAnsicht::BewertungZumDatum(const QDate& tag) {
-    TZiehungsArchiv archiv = m_sitzung.archiv();
-    const auto b = ::BewertungZumDatum(archiv, tag);
-    if (!b) {
-        fehlerZeigen(b.error);
-        return;
-    }
-    if (b.value.status == TBewertung::Status::DateiFehlte) {
-        fehlerZeigen(KeineZiehungsdatenText);
-        if (!b.value.anlegeFehler.isEmpty()) fehlerZeigen(b.value.anlegeFehler);
-        return;
-    }
-    if (b.value.status == TBewertung::Status::Gefunden) {
-        m_sitzung.setAktuelleZiehung({b.value.fund.ziehung, b.value.fund.position});
-        m_sitzung.setEndDatum(b.value.fund.ziehung.tag());
-    }
-    Komplettcheck();
-}
-
-void TGeneratorAnsicht::VorigeZiehung() {
-    const auto fund = ZiehungsNavigation::Schritt(m_sitzung.archiv(), m_sitzung.aktuelleZiehung().position, -1);
-    if (!fund) {
-        fehlerZeigen(fund.error);
-        return;
-    }
-    if (!fund.value) return;
-    m_sitzung.setAktuelleZiehung({fund.value->ziehung, fund.value->position});
-    m_sitzung.setEndDatum(fund.value->ziehung.tag());
-    Komplettcheck();
+    const auto melden = [this](const QString& text) { fehlerZeigen(text); };
+    if (BewertungUebernehmen(m_sitzung, tag, {melden, melden})) Komplettcheck();
 }
 
 int TGeneratorAnsicht::Komplettcheck() {

@@ -41,8 +41,6 @@ public:
     // becomes the current draw and the end date follows it; then the tips
     // are checked against it.
     virtual void BewertungZumDatum(const QDate& tag);
-    // One draw back from the current position.
-    virtual void VorigeZiehung();
     virtual int Komplettcheck();
     // Without a window the list stays as built.
     TListenBearbeitung Bearbeiten(const Zahlenpool&) override;

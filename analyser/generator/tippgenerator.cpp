@@ -1,6 +1,7 @@
 #include "analyser/generator/tippgenerator.h"
 
 #include "analyser/generator/tgeneratoransicht.h"
+#include "analyser/history/ziehungsnavigation.h"
 #include "analyser/shell/tsitzung.h"
 #include "analyser/tips/zufallsgenerator.h"
 
@@ -61,16 +62,8 @@ void TTippgenerator::TippsBerechnen() {
     m_lauf.maxLaeufe = m_sitzung.maxBerechnungslaeufe;
     m_ansicht.sanduhr(true);
 
-    const QDate auswertungstag = m_sitzung.endDatum();
-    TLetzteZiehungen letzte{};
-    m_ansicht.BewertungZumDatum(auswertungstag);
-    letzte[0] = zahlenDer(m_sitzung);
-    m_ansicht.VorigeZiehung();
-    letzte[1] = zahlenDer(m_sitzung);
-    m_ansicht.VorigeZiehung();
-    letzte[2] = zahlenDer(m_sitzung);
-    m_sitzung.setEndDatum(auswertungstag);
-    m_ansicht.BewertungZumDatum(auswertungstag);
+    m_ansicht.BewertungZumDatum(m_sitzung.endDatum());
+    const TLetzteZiehungen letzte = letzteZiehungen();
     for (int i = 0; i < 3; ++i) m_letzte[i] = maskeDer(letzte[i]);
     m_sitzung.TippsLeeren();
 
@@ -120,6 +113,27 @@ void TTippgenerator::TippsBerechnen() {
         fruehere.push_back(tipp.value_or(TTipp()));
     }
     laufBeenden(beschriftung);
+}
+
+TLetzteZiehungen TTippgenerator::letzteZiehungen() {
+    // The draw of the evaluation day and the two before it, read from the
+    // history while the draw shown stays; at the first draw of the history
+    // the earlier ones are that draw again, as a step back there stays put.
+    TLetzteZiehungen letzte{};
+    letzte[0] = zahlenDer(m_sitzung);
+    int position = m_sitzung.aktuelleZiehung().position;
+    for (int i = 1; i < 3; ++i) {
+        letzte[i] = letzte[i - 1];
+        const auto fund = ZiehungsNavigation::Schritt(m_sitzung.archiv(), position, -1);
+        if (!fund) {
+            m_ansicht.fehlerZeigen(fund.error);
+            break;
+        }
+        if (!fund.value) break;
+        position = fund.value->position;
+        for (int k = 0; k < 7; ++k) letzte[i][k] = fund.value->ziehung.Zahlen[k];
+    }
+    return letzte;
 }
 
 bool TTippgenerator::filterBereit() {

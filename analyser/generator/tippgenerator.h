@@ -50,6 +50,7 @@ public:
 
 private:
     std::optional<TTipp> TippZiehen(int zeile, const std::vector<TTipp>& fruehereTipps);
+    TLetzteZiehungen letzteZiehungen();
     // The filter options as they stand now, read again only after the
     // session changed.
     bool filterBereit();

@@ -4,6 +4,7 @@
 #include "automaton/host/tmakroautomat.h"
 #include "automaton/host/telementinspektor.h"
 #include "automaton/script/skriptschlange.h"
+#include "automaton/script/tprotokolldatei.h"
 #include "automaton/script/tscriptinterpreter.h"
 #include "common/dialogservice.h"
 #include "common/textfile.h"
@@ -47,12 +48,31 @@ TPagorexKern::TPagorexKern(const TBrowserAnsicht& ansicht, TEingabe& eingabe, Cl
         m_einstellungen, *m_interpreter, m_ansicht.status, clock,
         [this](const QString& pfad) {
             m_letzteDatei = pfad;
-            return m_interpreter->starteDatei(pfad, TScriptInterpreter::StartArt::DateiLaufen);
+            m_automatenlauf = m_interpreter->starteDatei(pfad, TScriptInterpreter::StartArt::DateiLaufen);
+            return m_automatenlauf;
         },
         m_programmOrdner);
+    automatProtokollieren();
 
     m_kommandozeile = TKommandozeile::auswerten(argumente, m_programmOrdner);
     m_adressliste.laden(adressDatei(m_programmOrdner));
+}
+
+void TPagorexKern::automatProtokollieren() {
+    connect(&m_interpreter->protokoll(), &TLaufprotokoll::eintragHinzugefuegt, this, [this](const TLaufEintrag& e) {
+        if (!m_automatenlauf) return;
+        if (!m_automatLog) {
+            m_automatLog = std::make_unique<TProtokolldatei>();
+            TProtokolldatei::oeffnen(*m_automatLog, m_programmOrdner + QLatin1String(kAutomatLog), kAutomatLogGroesse);
+        }
+        // Nobody is there to tell; the runs go on without their log.
+        if (m_automatLog->istOffen()) m_automatLog->schreibe(e);
+    });
+    connect(m_interpreter.get(), &TScriptInterpreter::laufBeendet, this, [this] {
+        m_automatenlauf = false;
+        // Closed between runs, so the file can be read, moved or rotated meanwhile.
+        if (m_automatLog) m_automatLog.reset();
+    });
 }
 
 TPagorexKern::~TPagorexKern() {

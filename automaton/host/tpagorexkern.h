@@ -17,6 +17,7 @@ class TBrowserEreignisse;
 class TElementInspektor;
 class TEingabe;
 class TMakroautomat;
+class TProtokolldatei;
 class TScriptInterpreter;
 
 // Pagorex without its window: the interpreter and its state, the settings,
@@ -29,6 +30,10 @@ class TPagorexKern : public QObject {
 
 public:
     static constexpr const char* kSkriptFilter = "Valdrups Klick Script|*.vks";
+    // The run log of the macro automaton's runs, in the program's folder;
+    // at more than kAutomatLogGroesse bytes it moves to NAME.1.
+    static constexpr const char* kAutomatLog = "Automat.jsonl";
+    static constexpr qint64 kAutomatLogGroesse = 1 << 20;
 
     // `argumente` is the command line without the program's name;
     // `programmOrdner` ends in '/'. Reads the settings and the address list.
@@ -111,6 +116,7 @@ signals:
 
 private:
     void schalterSetzen(bool& schalter, bool on);
+    void automatProtokollieren();
     void kommandozeileAusfuehren();
 
     TBrowserAnsicht m_ansicht;
@@ -122,6 +128,8 @@ private:
     QString m_letzteDatei;
     bool m_aufnahme = false;
     bool m_geschlossen = false;
+    bool m_automatenlauf = false;  // the running script was started by the automaton
+    std::unique_ptr<TProtokolldatei> m_automatLog;
     std::unique_ptr<TScriptInterpreter> m_interpreter;
     std::unique_ptr<TBrowserEreignisse> m_ereignisse;
     std::unique_ptr<TMakroautomat> m_automat;

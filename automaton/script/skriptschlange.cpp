@@ -28,6 +28,7 @@ QStringList Skriptschlange::lines() const {
 void Skriptschlange::removeLine(int index) {
     if (index < 0 || index >= count()) return;
     m_editor.removeBlock(index);
+    if (index == 0) ++m_headGeneration;
 }
 
 void Skriptschlange::replaceLine(int index, const QString& text) {
@@ -35,7 +36,15 @@ void Skriptschlange::replaceLine(int index, const QString& text) {
     m_editor.replaceBlock(index, text);
 }
 
-void Skriptschlange::clear() { m_editor.setText(QString()); }
+void Skriptschlange::clear() {
+    m_editor.setText(QString());
+    ++m_headGeneration;
+}
+
+int Skriptschlange::origin(int index) const {
+    if (index < 0 || index >= count()) return 0;
+    return m_editor.blockTag(index);
+}
 
 void Skriptschlange::setLines(const QStringList& lines) {
     QString text = lines.join(QLatin1Char('\n'));
@@ -43,4 +52,6 @@ void Skriptschlange::setLines(const QStringList& lines) {
     // a blank last line needs a break of its own to stay a line.
     if (!lines.isEmpty() && lines.last().isEmpty()) text += QLatin1Char('\n');
     m_editor.setText(text);
+    for (int i = 0; i < static_cast<int>(lines.size()); ++i) m_editor.setBlockTag(i, i + 1);
+    ++m_headGeneration;
 }

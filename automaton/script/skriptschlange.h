@@ -22,12 +22,22 @@ public:
     QStringList lines() const;
 
     void removeLine(int index);
+    // The line keeps its number in the script (a countdown of WARTEZEIT:).
     void replaceLine(int index, const QString& text);
     void clear();
+    // The lines of a script; each remembers its number in it (from 1).
     void setLines(const QStringList& lines);
+
+    // The number in the started script of the line now at `index`; 0 for a
+    // line typed in during the run or an index out of range.
+    int origin(int index) const;
+    // Changes whenever line 0 is done with: removed, or the whole queue
+    // replaced or cleared. Rewriting line 0 in place does not count.
+    int headGeneration() const { return m_headGeneration; }
 
     PlainTextEditor& editor() const { return m_editor; }
 
 private:
     PlainTextEditor& m_editor;
+    int m_headGeneration = 0;
 };

@@ -1,5 +1,7 @@
 #include "automaton/script/telementadressierung.h"
 
+#include "automaton/script/tlaufdialoge.h"
+
 #include "automaton/script/textschnitt.h"
 #include "automaton/script/skriptschlange.h"
 #include "automaton/script/teditoransicht.h"
@@ -115,7 +117,8 @@ void TElementAdressierung::ControlSetzen(const QString& form, const QString& fel
         const std::optional<TFormularInfo> formular = formularFinden(*dokument, form);
         if (!formular) {
             const QString meldung = QStringLiteral("Kann Formular ") + form + QStringLiteral(" nicht finden");
-            DialogService::current().showMessage(meldung);
+            if (m_dialoge) m_dialoge->meldung(meldung);
+            else DialogService::current().showMessage(meldung);
             throw TickFehler(meldung);
         }
         if (wert.toUpper() == QLatin1String("SUBMIT")) {

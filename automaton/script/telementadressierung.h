@@ -10,6 +10,7 @@
 class TDokument;
 class TEditorAnsicht;
 class TFernmodus;
+class TLaufdialoge;
 class TSeitenAnsicht;
 class TStatusAnsicht;
 struct TElementInfo;
@@ -35,6 +36,9 @@ public:
     // input waits for the page while events are processed); the line is
     // then left alone.
     void setLaufPruefung(std::function<bool()> pruefung) { m_laufGueltig = std::move(pruefung); }
+    // The boxes of the run (not owned); without them the boxes go straight
+    // to the DialogService.
+    void setDialoge(TLaufdialoge* dialoge) { m_dialoge = dialoge; }
     // Whether the file name from the given position of the current line to
     // its end keeps the folder the script wrote (see TPlatzhalterZeile); a
     // file input is filled only with such a name.
@@ -78,6 +82,7 @@ private:
     TEditorAnsicht& m_editor;
     TStatusAnsicht& m_status;
     std::function<bool()> m_laufGueltig;
+    TLaufdialoge* m_dialoge = nullptr;
     std::function<bool(qsizetype)> m_dateinameGueltig;
     bool m_wertAusSkript = true;  // the value of the current line may name a file
 };

@@ -8,6 +8,7 @@
 #include "automaton/script/tscriptzustand.h"
 #include "automaton/script/virtualkeys.h"
 #include "automaton/script/zahltext.h"
+#include "automaton/script/zeilenpruefung.h"
 #include "common/clock.h"
 #include "common/clipboard.h"
 #include "common/dialogservice.h"
@@ -16,8 +17,10 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 
 #include <limits>
+#include <stdexcept>
 
 namespace {
 
@@ -45,13 +48,16 @@ TScriptInterpreter::TScriptInterpreter(TScriptZustand& zustand, const TBrowserAn
       m_eingabe(eingabe),
       m_clock(clock),
       m_elementAdressierung(zustand, ansicht.seite, ansicht.fernmodus, ansicht.editor, ansicht.status),
-      m_seitensuche(zustand, ansicht, [this](const QString& name) { emit variableGeaendert(name); }) {
+      m_seitensuche(zustand, ansicht, [this](const QString& name) { emit variableGeaendert(name); }),
+      m_dialoge(m_ansicht.fenster) {
     m_timer.setSingleShot(false);
     setzeIntervall(m_zustand.Tempo);
     connect(&m_timer, &QTimer::timeout, this, &TScriptInterpreter::Tick);
     m_seitensuche.setSkriptdateiQuelle([this] { return m_letzteSkriptdatei; });
     m_seitensuche.setLaufPruefung([this] { return laufUnveraendert(); });
     m_elementAdressierung.setLaufPruefung([this] { return laufUnveraendert(); });
+    m_seitensuche.setDialoge(&m_dialoge);
+    m_elementAdressierung.setDialoge(&m_dialoge);
     m_elementAdressierung.setDateinamenPruefung(
         [this](qsizetype anfang) { return m_zeile.dateinameAusSkript(anfang); });
     baueRegeln();
@@ -94,7 +100,98 @@ void TScriptInterpreter::setzeSchalter(bool& schalter, bool an) {
 }
 
 void TScriptInterpreter::testmeldung(const QString& text) {
-    if (m_zustand.Testmodus) DialogService::current().showMessage(text);
+    if (m_zustand.Testmodus) m_dialoge.meldung(text);
+}
+
+void TScriptInterpreter::setUnbeaufsichtigt(bool an) { m_dialoge.setUnbeaufsichtigt(an); }
+
+// --- the run log ---------------------------------------------------------------
+
+void TScriptInterpreter::laufBeginnt(const QString& datei) {
+    ++m_laeufe;
+    m_laufDatei = datei;
+    m_endeGrund = Ende::Fertig;
+    m_letzteWiederholung.clear();
+    m_wartegrund.clear();
+    m_kopfUrsprung = {};
+    m_seiteAngefordert = false;
+    m_dialoge.nimmMeldungen();
+}
+
+
+QStringList TScriptInterpreter::variablenStand() const {
+    return {m_zustand.TEXT1, m_zustand.TEXT2, zahlText(m_zustand.ZAHL1), zahlText(m_zustand.ZAHL2)};
+}
+
+void TScriptInterpreter::geheimnisseAktualisieren() {
+    m_protokoll.setGeheimnisse({m_zustand.TEXT2, m_zustand.TEXT2AmStart.value_or(QString()),
+                                m_kopf.variablen.value(1)});
+}
+
+TLaufEintrag TScriptInterpreter::kopfzeile() {
+    geheimnisseAktualisieren();
+    TLaufEintrag e;
+    e.zeit = m_clock.now();
+    e.lauf = m_laeufe;
+    e.datei = m_protokoll.maskiere(m_laufDatei);
+    auto& schlange = m_ansicht.editor.skriptschlange();
+    e.zeile = schlange.origin(0);
+    const bool gezaehlt = m_kopfUrsprung.generation == schlange.headGeneration() && !m_kopfUrsprung.zeile.isNull();
+    e.befehl = m_protokoll.maskiere(gezaehlt ? m_kopfUrsprung.zeile : skriptTrim(schlange.line(0)));
+    e.grund = m_protokoll.maskiere(m_wartegrund);
+    return e;
+}
+
+void TScriptInterpreter::protokolliere(const QString& fehler) {
+    if (!laufUnveraendert()) return;  // the run it belonged to was stopped meanwhile
+    TLaufEintrag e;
+    if (!fehler.isEmpty()) {
+        e.ergebnis = TLaufEintrag::Ergebnis::Fehler;
+        e.grund = fehler;
+    } else if (!m_kopf.errorText.isNull()) {
+        e.ergebnis = TLaufEintrag::Ergebnis::Fehler;
+        e.grund = QStringLiteral("ERROR: ") + m_kopf.errorText;
+    } else if (schlange().headGeneration() != m_kopf.generation) {
+        e.ergebnis = TLaufEintrag::Ergebnis::Ok;
+    } else if (m_kopf.unbekannt) {
+        e.ergebnis = TLaufEintrag::Ergebnis::Unbekannt;
+        e.grund = Zeilenpruefung::pruefeZeile({skriptTrim(schlange().line(0))}, 0);
+        if (e.grund.isEmpty()) e.grund = QStringLiteral("not a command, a web address or a click line");
+    } else {
+        return;  // the line waits (its time, a page, a countdown)
+    }
+
+    e.zeit = m_clock.now();
+    e.lauf = m_laeufe;
+    e.datei = m_laufDatei;
+    e.zeile = m_kopf.herkunft;
+    e.befehl = m_kopf.zeile;
+    static const char* const kNamen[] = {"TEXT1", "TEXT2", "ZAHL1", "ZAHL2"};
+    const QStringList jetzt = variablenStand();
+    for (int i = 0; i < 4; ++i) {
+        if (jetzt.at(i) != m_kopf.variablen.at(i)) e.geaendert.append({QString::fromLatin1(kNamen[i]), jetzt.at(i)});
+    }
+
+    const bool gescheitert = e.ergebnis != TLaufEintrag::Ergebnis::Ok;
+    if (gescheitert) {
+        m_wartegrund = e.grund;
+        // A window tries the line again at every tick; the log says it once.
+        const QString wiederholung = QStringLiteral("%1|%2|%3|%4|%5")
+                                         .arg(m_laeufe).arg(m_kopf.generation).arg(m_kopf.herkunft)
+                                         .arg(m_kopf.zeile, e.grund);
+        if (wiederholung == m_letzteWiederholung && !unbeaufsichtigt()) return;
+        m_letzteWiederholung = wiederholung;
+    } else {
+        m_letzteWiederholung.clear();
+    }
+    e.meldungen = m_dialoge.nimmMeldungen();
+    geheimnisseAktualisieren();
+    m_protokoll.hinzufuegen(std::move(e));
+
+    if (gescheitert && unbeaufsichtigt() && m_laeuft) {
+        m_endeGrund = Ende::Fehler;
+        Laufende();
+    }
 }
 
 // --- starting and stopping ---------------------------------------------------
@@ -114,6 +211,7 @@ bool TScriptInterpreter::starteDatei(const QString& pfad, StartArt art) {
         m_zustand.Referenzpunkt = m_eingabe.cursorPosition();
     }
     m_letzteSkriptdatei = pfad;
+    laufBeginnt(pfad);
     timerfehlerLoeschen();
     ++m_laufNummer;
     m_laeuft = true;
@@ -143,6 +241,7 @@ bool TScriptInterpreter::starteTest() {
     m_ansicht.status.setStatusPanel(QStringLiteral("Test gestartet"));
     m_zustand.LetzteAktion = m_clock.now();
     m_zustand.Referenzpunkt.setX(TScriptZustand::kReferenzNeu);
+    laufBeginnt(testDatei());
     timerfehlerLoeschen();
     ++m_laufNummer;
     m_laeuft = true;
@@ -156,6 +255,7 @@ void TScriptInterpreter::stoppe() {
     m_timer.stop();
     timerfehlerLoeschen();
     ++m_laufNummer;
+    const bool lief = m_laeuft;
     m_laeuft = false;
     m_ansicht.status.setTestButtonCaption(QStringLiteral("TEST"));
     m_ansicht.status.setExecuteEnabled(true);
@@ -165,6 +265,7 @@ void TScriptInterpreter::stoppe() {
         if (zeilen) schlange().setLines(zeilen.value);
         else DialogService::current().showError(zeilen.error);
     }
+    if (lief) emit laufBeendet(Ende::Gestoppt);
 }
 
 void TScriptInterpreter::timerfehlerLoeschen() {
@@ -209,21 +310,27 @@ void TScriptInterpreter::Tick() {
     m_angehaltenImTick = false;
     m_timer.stop();
     setzeIntervall(m_zustand.Tempo);
+    m_kopf = Kopf{};
 
     bool weiter = true;
+    QString fehler;
     try {
         weiter = tickSchritte();
     } catch (const std::exception& e) {
         m_letzterFehler = QString::fromStdString(e.what());
+        fehler = m_letzterFehler;
         m_ansicht.status.setStatusBarError(kFehlerInTimerfunktion);
         m_timerfehlerGezeigt = true;
         weiter = true;
     } catch (...) {
         m_letzterFehler = QStringLiteral("unbekannter Fehler");
+        fehler = m_letzterFehler;
         m_ansicht.status.setStatusBarError(kFehlerInTimerfunktion);
         m_timerfehlerGezeigt = true;
         weiter = true;
     }
+
+    if (m_kopf.betrachtet) protokolliere(fehler);
 
     m_zustand.Beschaeftigt = false;
     if (weiter && m_laeuft && !m_angehaltenImTick) m_timer.start();
@@ -241,6 +348,7 @@ bool TScriptInterpreter::tickSchritte() {
     const QPoint maus = m_eingabe.cursorPosition();
     if (m_zustand.Referenzpunkt.x() == TScriptZustand::kReferenzNeu) m_zustand.Referenzpunkt = maus;
     if (maus != m_zustand.Referenzpunkt && m_zustand.Mausabbruch) {
+        if (m_laeuft && !schlange().isEmpty()) m_endeGrund = Ende::Abbruch;
         schlange().clear();
         m_ansicht.status.setStatusPanel(QStringLiteral("Abbruch durch Benutzer"));
     }
@@ -253,6 +361,16 @@ bool TScriptInterpreter::tickSchritte() {
     }
 
     QString zeile = skriptTrim(schlange().line(0));
+    m_kopf.betrachtet = true;
+    m_wartegrund.clear();
+    // A line that counts itself down (WARTEZEIT:) is logged as the script has it.
+    if (m_kopfUrsprung.generation != schlange().headGeneration() || m_kopfUrsprung.zeile.isNull()) {
+        m_kopfUrsprung = {schlange().headGeneration(), zeile};
+    }
+    m_kopf.zeile = m_kopfUrsprung.zeile;
+    m_kopf.herkunft = schlange().origin(0);
+    m_kopf.generation = schlange().headGeneration();
+    m_kopf.variablen = variablenStand();
     m_zeile = TPlatzhalterZeile(zeile);
     if (versuche(m_gruppeA, zeile)) return true;
 
@@ -267,8 +385,10 @@ bool TScriptInterpreter::tickSchritte() {
     // In remote mode the page the script works on is the external one,
     // whatever the embedded browser shows meanwhile.
     if (!seite().hasDocument()) {
-        m_ansicht.status.setStatusPanel(
-            QStringLiteral("Laden Sie zuerst ein Seite oder verwenden Sie ein anderes Script"));
+        m_wartegrund = QStringLiteral("Laden Sie zuerst ein Seite oder verwenden Sie ein anderes Script");
+        m_ansicht.status.setStatusPanel(m_wartegrund);
+        // Nobody will load one: without a page asked for, the run would wait for ever.
+        if (unbeaufsichtigt() && !m_seiteAngefordert) throw TickFehler(m_wartegrund);
     } else {
         if (auto dokument = seite().document()) m_zustand.Domain = dokument->domain();
         if (versuche(m_gruppeD, zeile)) return true;
@@ -277,28 +397,24 @@ bool TScriptInterpreter::tickSchritte() {
     // A line with a semicolon is a click line; anything else is not
     // recognised and waits at the head of the queue.
     if (zeile.contains(QLatin1Char(';'))) klickzeile(zeile);
+    else if (seite().hasDocument()) m_kopf.unbekannt = true;
     return true;
 }
 
 void TScriptInterpreter::Laufende() {
     m_timer.stop();
+    const bool lief = m_laeuft;
     m_laeuft = false;
     m_ansicht.status.setExecuteEnabled(true);
     m_ansicht.status.setTestButtonCaption(QStringLiteral("TEST"));
     m_ansicht.fenster.setWindowCaption(m_zustand.Domain);
+    if (lief) emit laufBeendet(m_endeGrund);
     if (m_zustand.AmEndeBeenden) m_ansicht.fenster.closeProgram();
 }
 
 bool TScriptInterpreter::versuche(const std::vector<Regel>& gruppe, const QString& zeile) {
     for (const Regel& regel : gruppe) {
-        bool passt = false;
-        switch (regel.vergleich) {
-        case Vergleich::BeginntMit: passt = zeile.startsWith(regel.wort); break;
-        case Vergleich::Enthaelt: passt = zeile.contains(regel.wort); break;
-        case Vergleich::GanzeZeile: passt = zeile == regel.wort; break;
-        case Vergleich::EnthaeltGross: passt = zeile.toUpper().contains(regel.wort); break;
-        }
-        if (passt) {
+        if (regel.befehl->passt(zeile)) {
             regel.ausfuehren(zeile);
             return true;
         }
@@ -306,14 +422,7 @@ bool TScriptInterpreter::versuche(const std::vector<Regel>& gruppe, const QStrin
     return false;
 }
 
-bool TScriptInterpreter::istNavigation(const QString& zeile) const {
-    const QString gross = zeile.toUpper();
-    for (const char* kennung : {"TPS:/", "TP:/", "WWW."}) {
-        const qsizetype p = gross.indexOf(QLatin1String(kennung));
-        if (p >= 0 && p < 6) return true;
-    }
-    return false;
-}
+bool TScriptInterpreter::istNavigation(const QString& zeile) const { return Befehlstabelle::istNavigation(zeile); }
 
 QString TScriptInterpreter::platzhalterErsetzen(const QString& original) {
     TPlatzhalterZeile& zeile = m_zeile;
@@ -365,7 +474,6 @@ void TScriptInterpreter::pruefeDateiname(const QString& datei, qsizetype anfang,
 // --- command tables ----------------------------------------------------------
 
 void TScriptInterpreter::baueRegeln() {
-    using V = Vergleich;
     // A switch line: set the switch, remove the line.
     auto schalter = [this](std::function<void()> setzen) {
         return [this, setzen](const QString&) {
@@ -376,79 +484,91 @@ void TScriptInterpreter::baueRegeln() {
     TScriptZustand& z = m_zustand;
     const TBrowserAnsicht& a = m_ansicht;
 
-    m_gruppeA = {
-        {QStringLiteral("//"), V::BeginntMit, [this](const QString&) { entferneKopf(); }},
-        {QStringLiteral("WARTEZEIT:"), V::Enthaelt, [this](const QString& zeile) { wartezeit(zeile); }},
-        {QStringLiteral("KEINABBRUCH"), V::GanzeZeile, schalter([this] { setzeSchalter(m_zustand.Mausabbruch, false); })},
-        {QStringLiteral("MAUSABBRUCH"), V::GanzeZeile, schalter([this] { setzeSchalter(m_zustand.Mausabbruch, true); })},
-        {QStringLiteral("WA_MINIMIZE"), V::GanzeZeile, schalter([&a, &z] {
+    using Ausfuehren = std::function<void(const QString&)>;
+    QHash<QString, Ausfuehren> handler = {
+        // group A
+        {QStringLiteral("//"), [this](const QString&) { entferneKopf(); }},
+        {QStringLiteral("WARTEZEIT:"), [this](const QString& zeile) { wartezeit(zeile); }},
+        {QStringLiteral("KEINABBRUCH"), schalter([this] { setzeSchalter(m_zustand.Mausabbruch, false); })},
+        {QStringLiteral("MAUSABBRUCH"), schalter([this] { setzeSchalter(m_zustand.Mausabbruch, true); })},
+        {QStringLiteral("WA_MINIMIZE"), schalter([&a, &z] {
              a.fenster.minimizeApplication();
              if (z.Fernsteuerung) a.fernmodus.minimizeRemoteWindow();
          })},
-        {QStringLiteral("READYON"), V::GanzeZeile, schalter([&z] { z.Bereit = true; })},
-        {QStringLiteral("READYOFF"), V::GanzeZeile, schalter([&z] { z.Bereit = false; })},
-        {QStringLiteral("PRAESENTATIONON"), V::GanzeZeile, schalter([this] { praesentation(true); })},
-        {QStringLiteral("PRAESENTATIONOFF"), V::GanzeZeile, schalter([this] { praesentation(false); })},
-        {QStringLiteral("ENTWURFON"), V::GanzeZeile, schalter([&z] { z.Entwurf = true; })},
-        {QStringLiteral("ENTWURFOFF"), V::GanzeZeile, schalter([&z] { z.Entwurf = false; })},
-        {QStringLiteral("INFRONTON"), V::GanzeZeile, schalter([&z] { z.Vordergrund = true; })},
-        {QStringLiteral("INFRONTOFF"), V::GanzeZeile, schalter([&z] { z.Vordergrund = false; })},
-        {QStringLiteral("TESTON"), V::GanzeZeile, schalter([&z] { z.Testmodus = true; })},
-        {QStringLiteral("TESTOFF"), V::GanzeZeile, schalter([&z] { z.Testmodus = false; })},
-        {QStringLiteral("MEMOON"), V::Enthaelt, schalter([&a] { a.editor.setScriptEditorVisible(true); })},
-        {QStringLiteral("REMOTEMODEON"), V::Enthaelt, [this](const QString&) { remoteModeAn(); }},
-        {QStringLiteral("REMOTEMODEOFF"), V::Enthaelt, [this](const QString&) { remoteModeAus(); }},
-        {QStringLiteral("MEMOOFF"), V::Enthaelt, schalter([&a] { a.editor.setScriptEditorVisible(false); })},
-        {QStringLiteral("MEMO2ON"), V::Enthaelt, schalter([&a] { a.editor.setDataViewVisible(true); })},
-        {QStringLiteral("POPUPON"), V::Enthaelt, schalter([this] { setzeSchalter(m_zustand.Popupsperre, true); })},
-        {QStringLiteral("POPUPOFF"), V::Enthaelt, schalter([this] { setzeSchalter(m_zustand.Popupsperre, false); })},
-        {QStringLiteral("MEMO2OFF"), V::Enthaelt, schalter([&a] { a.editor.setDataViewVisible(false); })},
-        {QStringLiteral("RIGHTBUTTONON"), V::Enthaelt, schalter([this] { setzeSchalter(m_zustand.RechteTaste, true); })},
-        {QStringLiteral("RIGHTBUTTONOFF"), V::Enthaelt, schalter([this] { setzeSchalter(m_zustand.RechteTaste, false); })},
+        {QStringLiteral("READYON"), schalter([&z] { z.Bereit = true; })},
+        {QStringLiteral("READYOFF"), schalter([&z] { z.Bereit = false; })},
+        {QStringLiteral("PRAESENTATIONON"), schalter([this] { praesentation(true); })},
+        {QStringLiteral("PRAESENTATIONOFF"), schalter([this] { praesentation(false); })},
+        {QStringLiteral("ENTWURFON"), schalter([&z] { z.Entwurf = true; })},
+        {QStringLiteral("ENTWURFOFF"), schalter([&z] { z.Entwurf = false; })},
+        {QStringLiteral("INFRONTON"), schalter([&z] { z.Vordergrund = true; })},
+        {QStringLiteral("INFRONTOFF"), schalter([&z] { z.Vordergrund = false; })},
+        {QStringLiteral("TESTON"), schalter([&z] { z.Testmodus = true; })},
+        {QStringLiteral("TESTOFF"), schalter([&z] { z.Testmodus = false; })},
+        {QStringLiteral("MEMOON"), schalter([&a] { a.editor.setScriptEditorVisible(true); })},
+        {QStringLiteral("REMOTEMODEON"), [this](const QString&) { remoteModeAn(); }},
+        {QStringLiteral("REMOTEMODEOFF"), [this](const QString&) { remoteModeAus(); }},
+        {QStringLiteral("MEMOOFF"), schalter([&a] { a.editor.setScriptEditorVisible(false); })},
+        {QStringLiteral("MEMO2ON"), schalter([&a] { a.editor.setDataViewVisible(true); })},
+        {QStringLiteral("POPUPON"), schalter([this] { setzeSchalter(m_zustand.Popupsperre, true); })},
+        {QStringLiteral("POPUPOFF"), schalter([this] { setzeSchalter(m_zustand.Popupsperre, false); })},
+        {QStringLiteral("MEMO2OFF"), schalter([&a] { a.editor.setDataViewVisible(false); })},
+        {QStringLiteral("RIGHTBUTTONON"), schalter([this] { setzeSchalter(m_zustand.RechteTaste, true); })},
+        {QStringLiteral("RIGHTBUTTONOFF"), schalter([this] { setzeSchalter(m_zustand.RechteTaste, false); })},
     };
-
     TSeitensuche& s = m_seitensuche;
-    m_gruppeB = {
-        {QStringLiteral("SCROLLH:"), V::Enthaelt, [this](const QString& zeile) { scrollen(zeile, true); }},
-        {QStringLiteral("SCROLLV:"), V::Enthaelt, [this](const QString& zeile) { scrollen(zeile, false); }},
-        {QStringLiteral("SETSCRIPTW="), V::Enthaelt, [this](const QString& zeile) { panelBreite(zeile, true); }},
-        {QStringLiteral("SETELEMENTW="), V::Enthaelt, [this](const QString& zeile) { panelBreite(zeile, false); }},
-        {QStringLiteral("TIMERTEMPO:"), V::Enthaelt, [this](const QString& zeile) { timerTempo(zeile); }},
-        {QStringLiteral("FRAME:"), V::Enthaelt, [this](const QString& zeile) { rahmen(zeile); }},
-        {QStringLiteral("MELDUNG:"), V::Enthaelt, [this](const QString& zeile) { meldung(zeile); }},
-        {QStringLiteral("ERROR:"), V::Enthaelt, [this](const QString& zeile) { fehler(zeile); }},
-        {QStringLiteral("SAVEDATEN:"), V::Enthaelt, [this](const QString& zeile) { saveDaten(zeile); }},
-        {QStringLiteral("SAVEDATENZEILE:"), V::Enthaelt, [this](const QString& zeile) { saveDatenZeile(zeile, false); }},
-        {QStringLiteral("ADDDATENZEILE:"), V::Enthaelt, [this](const QString& zeile) { saveDatenZeile(zeile, true); }},
-        {QStringLiteral("REPLTEXT1,"), V::Enthaelt, [&s](const QString& zeile) { s.replText(zeile, 1); }},
-        {QStringLiteral("REPLTEXT2,"), V::Enthaelt, [&s](const QString& zeile) { s.replText(zeile, 2); }},
-        {QStringLiteral("SETTEXT1="), V::Enthaelt, [&s](const QString& zeile) { s.setText(zeile, 1); }},
-        {QStringLiteral("SETTEXT2="), V::Enthaelt, [&s](const QString& zeile) { s.setText(zeile, 2); }},
-        {QStringLiteral("SETZAHL1="), V::Enthaelt, [&s](const QString& zeile) { s.setZahl(zeile, 1); }},
-        {QStringLiteral("SETZAHL2="), V::Enthaelt, [&s](const QString& zeile) { s.setZahl(zeile, 2); }},
-        {QStringLiteral("QUIT"), V::GanzeZeile, [this](const QString&) { beenden(); }},
-        {QStringLiteral("BEDINGUNG:"), V::Enthaelt, [&s](const QString& zeile) { s.bedingung(zeile, false); }},
-        {QStringLiteral("BEDINGUNGTEXT:"), V::Enthaelt, [&s](const QString& zeile) { s.bedingung(zeile, true); }},
-    };
-
+    handler.insert(QHash<QString, Ausfuehren>{
+        {QStringLiteral("SCROLLH:"), [this](const QString& zeile) { scrollen(zeile, true); }},
+        {QStringLiteral("SCROLLV:"), [this](const QString& zeile) { scrollen(zeile, false); }},
+        {QStringLiteral("SETSCRIPTW="), [this](const QString& zeile) { panelBreite(zeile, true); }},
+        {QStringLiteral("SETELEMENTW="), [this](const QString& zeile) { panelBreite(zeile, false); }},
+        {QStringLiteral("TIMERTEMPO:"), [this](const QString& zeile) { timerTempo(zeile); }},
+        {QStringLiteral("FRAME:"), [this](const QString& zeile) { rahmen(zeile); }},
+        {QStringLiteral("MELDUNG:"), [this](const QString& zeile) { meldung(zeile); }},
+        {QStringLiteral("ERROR:"), [this](const QString& zeile) { fehler(zeile); }},
+        {QStringLiteral("SAVEDATEN:"), [this](const QString& zeile) { saveDaten(zeile); }},
+        {QStringLiteral("SAVEDATENZEILE:"), [this](const QString& zeile) { saveDatenZeile(zeile, false); }},
+        {QStringLiteral("ADDDATENZEILE:"), [this](const QString& zeile) { saveDatenZeile(zeile, true); }},
+        {QStringLiteral("REPLTEXT1,"), [&s](const QString& zeile) { s.replText(zeile, 1); }},
+        {QStringLiteral("REPLTEXT2,"), [&s](const QString& zeile) { s.replText(zeile, 2); }},
+        {QStringLiteral("SETTEXT1="), [&s](const QString& zeile) { s.setText(zeile, 1); }},
+        {QStringLiteral("SETTEXT2="), [&s](const QString& zeile) { s.setText(zeile, 2); }},
+        {QStringLiteral("SETZAHL1="), [&s](const QString& zeile) { s.setZahl(zeile, 1); }},
+        {QStringLiteral("SETZAHL2="), [&s](const QString& zeile) { s.setZahl(zeile, 2); }},
+        {QStringLiteral("QUIT"), [this](const QString&) { beenden(); }},
+        {QStringLiteral("BEDINGUNG:"), [&s](const QString& zeile) { s.bedingung(zeile, false); }},
+        {QStringLiteral("BEDINGUNGTEXT:"), [&s](const QString& zeile) { s.bedingung(zeile, true); }},
+    });
     TElementAdressierung& e = m_elementAdressierung;
-    m_gruppeD = {
-        {QStringLiteral("EXECFUNC:"), V::Enthaelt, [this](const QString& zeile) { execFunc(zeile); }},
-        {QStringLiteral("INDEX:"), V::Enthaelt, [&e](const QString& zeile) { e.befehlFormular(zeile); }},
-        {QStringLiteral("INPUTBOX_T1:"), V::Enthaelt, [&s](const QString& zeile) { s.inputBox(zeile, QStringLiteral("T1")); }},
-        {QStringLiteral("INPUTBOX_T2:"), V::Enthaelt, [&s](const QString& zeile) { s.inputBox(zeile, QStringLiteral("T2")); }},
-        {QStringLiteral("INPUTBOX_Z1:"), V::Enthaelt, [&s](const QString& zeile) { s.inputBox(zeile, QStringLiteral("Z1")); }},
-        {QStringLiteral("INPUTBOX_Z2:"), V::Enthaelt, [&s](const QString& zeile) { s.inputBox(zeile, QStringLiteral("Z2")); }},
-        {QStringLiteral("EINGABE:"), V::Enthaelt, [this](const QString& zeile) { eingabe(zeile); }},
-        {QStringLiteral("EINFUEGEN:"), V::Enthaelt, [this](const QString& zeile) { einfuegen(zeile); }},
-        {QStringLiteral("FORM:"), V::Enthaelt, [&e](const QString& zeile) { e.befehlFormular(zeile); }},
-        {QStringLiteral("SUCHE:"), V::Enthaelt, [&s](const QString& zeile) { s.suche(zeile); }},
-        {QStringLiteral("SUCHEZAHL1:"), V::Enthaelt, [&s](const QString& zeile) { s.sucheZahl(zeile, 1); }},
-        {QStringLiteral("SUCHEZAHL2:"), V::Enthaelt, [&s](const QString& zeile) { s.sucheZahl(zeile, 2); }},
-        {QStringLiteral("SUCHETEXT1:"), V::Enthaelt, [&s](const QString& zeile) { s.sucheText(zeile, 1); }},
-        {QStringLiteral("SUCHETEXT2:"), V::Enthaelt, [&s](const QString& zeile) { s.sucheText(zeile, 2); }},
-        {QStringLiteral(".VKS"), V::EnthaeltGross, [this](const QString& zeile) { verketten(zeile); }},
-    };
+    handler.insert(QHash<QString, Ausfuehren>{
+        {QStringLiteral("EXECFUNC:"), [this](const QString& zeile) { execFunc(zeile); }},
+        {QStringLiteral("INDEX:"), [&e](const QString& zeile) { e.befehlFormular(zeile); }},
+        {QStringLiteral("INPUTBOX_T1:"), [&s](const QString& zeile) { s.inputBox(zeile, QStringLiteral("T1")); }},
+        {QStringLiteral("INPUTBOX_T2:"), [&s](const QString& zeile) { s.inputBox(zeile, QStringLiteral("T2")); }},
+        {QStringLiteral("INPUTBOX_Z1:"), [&s](const QString& zeile) { s.inputBox(zeile, QStringLiteral("Z1")); }},
+        {QStringLiteral("INPUTBOX_Z2:"), [&s](const QString& zeile) { s.inputBox(zeile, QStringLiteral("Z2")); }},
+        {QStringLiteral("EINGABE:"), [this](const QString& zeile) { eingabe(zeile); }},
+        {QStringLiteral("EINFUEGEN:"), [this](const QString& zeile) { einfuegen(zeile); }},
+        {QStringLiteral("FORM:"), [&e](const QString& zeile) { e.befehlFormular(zeile); }},
+        {QStringLiteral("SUCHE:"), [&s](const QString& zeile) { s.suche(zeile); }},
+        {QStringLiteral("SUCHEZAHL1:"), [&s](const QString& zeile) { s.sucheZahl(zeile, 1); }},
+        {QStringLiteral("SUCHEZAHL2:"), [&s](const QString& zeile) { s.sucheZahl(zeile, 2); }},
+        {QStringLiteral("SUCHETEXT1:"), [&s](const QString& zeile) { s.sucheText(zeile, 1); }},
+        {QStringLiteral("SUCHETEXT2:"), [&s](const QString& zeile) { s.sucheText(zeile, 2); }},
+        {QStringLiteral(".VKS"), [this](const QString& zeile) { verketten(zeile); }},
+    });
+
+    // The table gives the order and the way each keyword matches.
+    for (const TBefehl& befehl : Befehlstabelle::alle()) {
+        const auto h = handler.find(befehl.wort);
+        if (h == handler.end()) {
+            throw std::logic_error("no handler for the command " + befehl.wort.toStdString());
+        }
+        auto& gruppe = befehl.gruppe == TBefehlsgruppe::A   ? m_gruppeA
+                       : befehl.gruppe == TBefehlsgruppe::B ? m_gruppeB
+                                                            : m_gruppeD;
+        gruppe.push_back({&befehl, h.value()});
+    }
 }
 
 // --- group A -----------------------------------------------------------------
@@ -531,9 +651,9 @@ void TScriptInterpreter::meldung(const QString& zeile) {
         if (datei.isFile() && m_zeile.dateinameAusSkript(zeile.indexOf(QLatin1Char(':')) + 1)) {
             const auto inhalt = TextFile::readText(datei.filePath());
             if (!inhalt) throw TickFehler(inhalt.error);
-            m_ansicht.fenster.showMessageWindow(inhalt.value);
+            m_dialoge.meldungsfenster(inhalt.value);
         } else {
-            m_ansicht.fenster.showMessageWindow(text);
+            m_dialoge.meldungsfenster(text);
         }
     }
     entferneKopf();
@@ -541,8 +661,12 @@ void TScriptInterpreter::meldung(const QString& zeile) {
 
 void TScriptInterpreter::fehler(const QString& zeile) {
     const QString text = nachErstem(zeile, QLatin1Char(':'));
-    if (!text.isEmpty()) DialogService::current().showMessage(text);
-    if (laufUnveraendert()) schlange().clear();
+    if (!text.isEmpty()) m_dialoge.meldung(text);
+    if (!laufUnveraendert()) return;
+    // The script says the run failed.
+    m_kopf.errorText = text.isNull() ? QStringLiteral("") : text;
+    m_endeGrund = Ende::Fehler;
+    schlange().clear();
 }
 
 void TScriptInterpreter::saveDaten(const QString& zeile) {
@@ -581,6 +705,8 @@ void TScriptInterpreter::saveDatenZeile(const QString& zeile, bool anhaengen) {
 
 void TScriptInterpreter::beenden() {
     entferneKopf();
+    // The window closes through the event loop; until then the run stands as it is.
+    if (m_laeuft && laufUnveraendert()) emit laufBeendet(Ende::Beendet);
     m_ansicht.fenster.closeProgram();
 }
 
@@ -590,6 +716,8 @@ void TScriptInterpreter::navigation(const QString& zeile) {
     entferneKopf();
     QString adresse = zeile;
     adresse.replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+    if (m_zustand.Bereit) m_wartegrund = QStringLiteral("waiting for ") + adresse + QStringLiteral(" to load");
+    m_seiteAngefordert = true;
     m_ansicht.seite.navigate(adresse);
 }
 
@@ -639,6 +767,8 @@ void TScriptInterpreter::verketten(const QString& zeile) {
     const auto zeilen = TextFile::readLines(zeile);
     if (!zeilen) throw TickFehler(zeilen.error);
     schlange().setLines(zeilen.value);
+    // From here on the lines are those of the chained file.
+    m_laufDatei = zeile;
 }
 
 // --- click lines -------------------------------------------------------------

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "automaton/script/befehlstabelle.h"
 #include "automaton/script/tbrowseransicht.h"
 #include "automaton/script/telementadressierung.h"
+#include "automaton/script/tlaufdialoge.h"
+#include "automaton/script/tlaufprotokoll.h"
 #include "automaton/script/tplatzhalterzeile.h"
 #include "automaton/script/tseitensuche.h"
 
@@ -26,6 +29,16 @@ class TScriptInterpreter : public QObject {
     Q_OBJECT
 
 public:
+    // How a run ended.
+    enum class Ende {
+        Fertig,    // the queue ran empty
+        Beendet,   // "QUIT" closes the program
+        Fehler,    // "ERROR:", or (unattended) a line failed or was not recognised
+        Abbruch,   // the user moved the mouse
+        Gestoppt,  // "STOPP"
+    };
+    Q_ENUM(Ende)
+
     // Who starts a run from a file; they differ in status text, caption and
     // the delay of the first tick.
     enum class StartArt {
@@ -81,6 +94,26 @@ public:
     // Timerfunktion!"); empty until a line fails.
     QString letzterFehler() const { return m_letzterFehler; }
 
+    // Every line the runs carry out, with its place in the started script.
+    TLaufprotokoll& protokoll() { return m_protokoll; }
+    // The boxes the runs open.
+    TLaufdialoge& dialoge() { return m_dialoge; }
+    // Nobody watches the run: its boxes are not shown (they go to the log),
+    // and the first line that fails or is not recognised, or that needs a
+    // page when the run has asked for none, ends the run with Ende::Fehler
+    // instead of being tried again at every tick.
+    void setUnbeaufsichtigt(bool an);
+    bool unbeaufsichtigt() const { return m_dialoge.unbeaufsichtigt(); }
+    // The script file whose lines the queue holds ("Test.vks" for a TEST
+    // run, the chained file after chaining); empty before the first run.
+    QString laufDatei() const { return m_laufDatei; }
+    // An entry for the line at the head of the queue as it stands (no
+    // outcome yet): where a run waits, for a timeout's report.
+    TLaufEintrag kopfzeile();
+    // Why the run waits at its head line (no page loaded, a line it does
+    // not know); empty when it is not known to wait.
+    QString wartegrund() const { return m_wartegrund; }
+
     TElementAdressierung& elementAdressierung() { return m_elementAdressierung; }
     TSeitensuche& seitensuche() { return m_seitensuche; }
 
@@ -111,13 +144,23 @@ signals:
     void variableGeaendert(const QString& name);
     // A script switched Mausabbruch, Popupsperre or RechteTaste.
     void schalterGeaendert();
+    // A run ended; for Fehler the run log's last entry says where and why.
+    void laufBeendet(TScriptInterpreter::Ende wie);
 
 private:
-    enum class Vergleich { BeginntMit, Enthaelt, GanzeZeile, EnthaeltGross };
     struct Regel {
-        QString wort;
-        Vergleich vergleich;
+        const TBefehl* befehl;
         std::function<void(const QString& zeile)> ausfuehren;
+    };
+    // The head line of the current tick as it was before the tick.
+    struct Kopf {
+        bool betrachtet = false;
+        QString zeile;
+        int herkunft = 0;
+        int generation = 0;
+        QStringList variablen;
+        bool unbekannt = false;
+        QString errorText;  // "ERROR:" ended the run with this text
     };
 
     void baueRegeln();
@@ -135,6 +178,14 @@ private:
     void setzeIntervall(int intervall);
     void starteTimer(int intervall);
     void timerfehlerLoeschen();
+    void laufBeginnt(const QString& datei);
+    void laufEndet(Ende wie);
+    QStringList variablenStand() const;
+    // TEXT2 now, as the command line gave it, and before the current line.
+    void geheimnisseAktualisieren();
+    // After a tick: the run log's entry for its head line, if it was done
+    // with, failed or is unknown; ends an unattended run that failed.
+    void protokolliere(const QString& fehler);
 
     // group A
     void wartezeit(const QString& zeile);
@@ -178,6 +229,19 @@ private:
     QString m_testOrdner;
     QString m_letzteSkriptdatei;
     QString m_letzterFehler;
+    QString m_laufDatei;
+    int m_laeufe = 0;  // runs started, for the log
+    Ende m_endeGrund = Ende::Fertig;
+    Kopf m_kopf;
+    struct {
+        int generation = -1;
+        QString zeile;
+    } m_kopfUrsprung;  // the head line as it came to the head
+    QString m_letzteWiederholung;  // a failure logged once, not at every retry
+    QString m_wartegrund;
+    bool m_seiteAngefordert = false;  // the run has navigated
+    TLaufprotokoll m_protokoll;
+    TLaufdialoge m_dialoge;
     TPlatzhalterZeile m_zeile;  // the current tick's line after its placeholders
 
     std::vector<Regel> m_gruppeA;

@@ -1,5 +1,7 @@
 #include "automaton/script/tseitensuche.h"
 
+#include "automaton/script/tlaufdialoge.h"
+
 #include "automaton/script/textschnitt.h"
 #include "automaton/script/berechnen.h"
 #include "automaton/script/skriptschlange.h"
@@ -81,7 +83,9 @@ void TSeitensuche::entferne(int zeile) {
 }
 
 void TSeitensuche::testmeldung(const QString& text) {
-    if (m_zustand.Testmodus) DialogService::current().showMessage(text);
+    if (!m_zustand.Testmodus) return;
+    if (m_dialoge) m_dialoge->meldung(text);
+    else DialogService::current().showMessage(text);
 }
 
 void TSeitensuche::titelSetzen() {
@@ -154,8 +158,10 @@ void TSeitensuche::inputBox(const QString& zeile, const QString& variable) {
     const QString frage = komma < 0 ? nachFeld1 : nachFeld1.left(komma);
     const QString vorgabe = komma < 0 ? QString() : nachFeld1.mid(komma + 1);
 
-    const QString antwort =
-        DialogService::current().inputBox(QStringLiteral("Eingabe"), frage, vorgabe).value_or(vorgabe);
+    const QString titel = QStringLiteral("Eingabe");
+    const QString antwort = (m_dialoge ? m_dialoge->eingabe(titel, frage, vorgabe)
+                                       : DialogService::current().inputBox(titel, frage, vorgabe))
+                                .value_or(vorgabe);
     if (!laufGueltig()) return;  // stopped while the box was open
     const int nummer = variable.endsWith(QLatin1Char('2')) ? 2 : 1;
     if (variable.startsWith(QLatin1Char('T'))) {

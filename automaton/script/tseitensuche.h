@@ -9,6 +9,7 @@
 #include <utility>
 
 class TDokument;
+class TLaufdialoge;
 struct TScriptZustand;
 
 // The commands that read page text into the script variables, set and edit
@@ -43,6 +44,9 @@ public:
     // that waited in a modal window (input box, test mode box) may find the
     // run stopped and the script restored; it then leaves the queue alone.
     void setLaufPruefung(std::function<bool()> pruefung) { m_laufGueltig = std::move(pruefung); }
+    // The boxes of the run (not owned); without them the boxes go straight
+    // to the DialogService.
+    void setDialoge(TLaufdialoge* dialoge) { m_dialoge = dialoge; }
 
     // `nummer` is 1 or 2.
     void replText(const QString& zeile, int nummer);     // "REPLTEXT1," / "REPLTEXT2,"
@@ -82,6 +86,7 @@ private:
     TScriptZustand& m_zustand;
     TBrowserAnsicht m_ansicht;
     Melder m_variableGeaendert;
+    TLaufdialoge* m_dialoge = nullptr;
     std::function<QString()> m_skriptdatei;
     std::function<bool()> m_laufGueltig;
 };

@@ -75,7 +75,7 @@ void pruefungAblichten(TForm1& form, const QString& ziel) {
     speichern(form, ziel + QStringLiteral("/lottotipp_check.png"));
 }
 
-void diagrammeAblichten(TForm1& form, const QString& ziel) {
+void diagrammeAblichten(TForm1& form, TStatistikBefehle& statistik, const QString& ziel) {
     const std::pair<TStatistikArt, const char*> bilder[] = {
         {TStatistikArt::Zahlenverteilung, "zahlenverteilung"},
         {TStatistikArt::AusstehendeZahlen, "ausstehende"},
@@ -92,12 +92,12 @@ void diagrammeAblichten(TForm1& form, const QString& ziel) {
     };
     form.zeigeDiagrammSeite();
     for (const auto& [art, name] : bilder) {
-        TStatistikBefehle::von(form)->ausfuehren(art);
+        statistik.ausfuehren(art);
         speichern(form, ziel + QStringLiteral("/fenster-") + QLatin1String(name) + QStringLiteral(".png"));
     }
     // Taller: the window scales its fonts, the chart's follow.
     form.resize(TForm1::DesignBreite * 3 / 2, TForm1::DesignHoehe * 3 / 2);
-    TStatistikBefehle::von(form)->ausfuehren(TStatistikArt::Zahlenverteilung);
+    statistik.ausfuehren(TStatistikArt::Zahlenverteilung);
     speichern(form, ziel + QStringLiteral("/fenster-gross.png"));
 }
 
@@ -117,7 +117,7 @@ int main(int argc, char** argv) {
                          Fixtures::randomHistory(QDate(2011, 5, 28), 1619));
 
     TForm1 form;
-    verdrahten(form);
+    const TBefehle befehle = verdrahten(form);
     form.resize(TForm1::DesignBreite, TForm1::DesignHoehe);
     if (argc > 3) form.resize(QString::fromLatin1(argv[2]).toInt(), QString::fromLatin1(argv[3]).toInt());
     form.show();
@@ -128,7 +128,7 @@ int main(int argc, char** argv) {
         speichern(eingabe, ziel + QStringLiteral("/loeingab.png"));
         eingabe.hide();
         pruefungAblichten(form, ziel);
-        diagrammeAblichten(form, ziel);
+        diagrammeAblichten(form, *befehle.statistik, ziel);
         app.quit();
     });
     return app.exec();

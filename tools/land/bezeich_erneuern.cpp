@@ -9,6 +9,7 @@
 #include "analyser/shell/ui/bezeichdatei.h"
 #include "analyser/texte/bezeichnungen.h"
 #include "analyser/app/sprachanbindung.h"
+#include "analyser/output/ui/tippausgabe.h"
 #include "analyser/texte/sprachen.h"
 #include "analyser/shell/ui/tform1.h"
 #include "analyser/app/verdrahtung.h"
@@ -40,8 +41,8 @@ int main(int argc, char** argv) {
     const bool nurPruefen = argc > 2 && QByteArray(argv[2]) == "--pruefen";
 
     TForm1 form;
-    verdrahten(form);
-    const QList<QWidget*> fenster = Sprachfenster(form);
+    const TBefehle befehle = verdrahten(form);
+    const QList<QWidget*> fenster = Sprachfenster(form, befehle.ausgabe->mailer());
 
     const QString basisPfad = land + QStringLiteral("bezeich.txt");
     const auto alteZeilen = TextFile::readLines(basisPfad);

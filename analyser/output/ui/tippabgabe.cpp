@@ -26,7 +26,8 @@
 
 using namespace TippUebergabeSchritte;
 
-TippAbgabe::TippAbgabe(TForm1& form) : QObject(&form), m_form(form) {
+TippAbgabe::TippAbgabe(TForm1& form, TStatistikBefehle& statistik)
+    : QObject(&form), m_form(form), m_statistik(statistik) {
     setObjectName(QStringLiteral("TippAbgabe"));
     zeigen = [](TVKSForm& dialog) { return dialog.exec(); };
     oeffnen = [](const QUrl& adresse) { QDesktopServices::openUrl(adresse); };
@@ -47,9 +48,7 @@ std::optional<int> TippAbgabe::superzahlWaehlen() {
     TSitzung& sitzung = m_form.sitzung();
     const TUebergabeOptionen optionen = TUebergabeOptionen::aus(sitzung);
     const auto statistik = [this](TStatistikArt art) -> std::optional<TZiffernwerte> {
-        TStatistikBefehle* befehle = TStatistikBefehle::von(m_form);
-        if (!befehle) return std::nullopt;
-        const auto ergebnis = befehle->ausfuehren(art);
+        const auto ergebnis = m_statistik.ausfuehren(art);
         if (!ergebnis) return std::nullopt;
         TZiffernwerte werte{};
         for (int d = 0; d < 10; ++d) werte[d] = ergebnis->wert(d);

@@ -11,6 +11,7 @@
 #include <functional>
 
 class TForm1;
+class TStatistikBefehle;
 class TVKSForm;
 
 // "Tipp &abgeben": hands the tips to an online shop through Pagorex. It
@@ -20,7 +21,9 @@ class TVKSForm;
 class TippAbgabe : public QObject {
     Q_OBJECT
 public:
-    explicit TippAbgabe(TForm1& form);
+    // The super digit options read their statistics through the chart
+    // page's commands.
+    TippAbgabe(TForm1& form, TStatistikBefehle& statistik);
 
     void TippUebergabe();
 
@@ -45,4 +48,5 @@ private:
     void installationAnbieten(const QStringList& gesucht);
 
     TForm1& m_form;
+    TStatistikBefehle& m_statistik;
 };

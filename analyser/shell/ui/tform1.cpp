@@ -1,6 +1,6 @@
 #include "analyser/shell/ui/tform1.h"
 
-#include "analyser/evaluation/bewertungzumdatum.h"
+#include "analyser/evaluation/bewertunguebernehmen.h"
 #include "analyser/evaluation/ziehungszeile.h"
 #include "analyser/shell/einstellungstabelle.h"
 #include "analyser/shell/teinstellungen.h"
@@ -400,25 +400,15 @@ void TForm1::startup() {
 int TForm1::Komplettcheck() { return m_komplettcheck ? m_komplettcheck() : 0; }
 
 void TForm1::BewertungZumDatum(const QDate& tag) {
-    TZiehungsArchiv historie = archiv();
-    const auto b = ::BewertungZumDatum(historie, tag);
-    if (!b) {
-        DialogService::current().showError(b.error);
-        return;
-    }
-    if (b.value.status == TBewertung::Status::DateiFehlte) {
-        DialogService::current().showMessage(KeineZiehungsdatenText);
-        if (!b.value.anlegeFehler.isEmpty()) DialogService::current().showError(b.value.anlegeFehler);
-        return;
-    }
-    if (b.value.status == TBewertung::Status::Gefunden) {
-        m_sitzung->setAktuelleZiehung({b.value.fund.ziehung, b.value.fund.position});
-        ZiehungAnzeigen(b.value.fund.ziehung, b.value.blankeNachDatum);
+    const auto b = BewertungUebernehmen(*m_sitzung, tag,
+                                        {[](const QString& text) { DialogService::current().showError(text); },
+                                         [](const QString& text) { DialogService::current().showMessage(text); }});
+    if (!b) return;
+    if (b->status == TBewertung::Status::Gefunden) {
+        ZiehungAnzeigen(b->fund.ziehung, b->blankeNachDatum);
     } else {
-        // An empty history keeps the current draw and its text, but the end
-        // date and the draw bar still follow it, as after any evaluation.
-        const QDate gezeigt = m_sitzung->aktuelleZiehung().ziehung.tag();
-        if (gezeigt >= TSitzung::ErstesEnddatum()) m_sitzung->setEndDatum(gezeigt);
+        // An empty history keeps the current draw and its text, but the
+        // draw bar still follows it, as after any evaluation.
         m_lottotipp->ziehungsleiste()->setText(m_datenbank->ziehungstext()->text());
     }
     Komplettcheck();

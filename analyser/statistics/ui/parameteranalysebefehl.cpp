@@ -24,9 +24,11 @@
 namespace {
 
 // How often a run inside the back-test lets the window handle its events
-// and shows its latest candidate: often enough to feel immediate, seldom
-// enough to cost nothing next to the attempts.
-constexpr int kEreignisseMs = 25;
+// and shows its latest candidate: well within a screen frame, so a click or
+// a screen reader's question is answered before the next frame, as the
+// generator's own runs do, and still seldom enough to cost nothing next to
+// the attempts.
+constexpr int kEreignisseMs = 8;
 
 }  // namespace
 

@@ -70,10 +70,6 @@ TStatistikBefehle::TStatistikBefehle(TForm1& form, Meldungsquelle meldung)
     connect(&form.sitzung(), &TSitzung::historieGeaendert, this, [this] { ausfuehren(TStatistikArt::Zahlenverteilung); });
 }
 
-TStatistikBefehle* TStatistikBefehle::von(const TForm1& form) {
-    return form.findChild<TStatistikBefehle*>(kObjektname, Qt::FindDirectChildrenOnly);
-}
-
 void TStatistikBefehle::verbinden(QWidget* w, Befehl befehl) {
     w->setEnabled(true);
     if (auto* knopf = qobject_cast<QAbstractButton*>(w)) {

@@ -36,10 +36,6 @@ class TStatistikBefehle : public QObject {
 public:
     TStatistikBefehle(TForm1& form, Meldungsquelle meldung);
 
-    // The instance wired to a window, for the commands of other subsystems
-    // (the generator, the online submission) that read statistics.
-    static TStatistikBefehle* von(const TForm1& form);
-
     // Runs the statistic, draws it and brings the chart page to the front
     // when the statistic says so. No value when the history could not be
     // read; the message box has named the error and the chart is unchanged.

@@ -17,6 +17,10 @@ public:
     QString block(int index) const override;
     void replaceBlock(int index, const QString& text) override;
     void removeBlock(int index) override;
+    // Kept in each block's user data, which travels with the block through
+    // the user's own edits too.
+    int blockTag(int index) const override;
+    void setBlockTag(int index, int tag) override;
 
 private:
     QPlainTextEdit& m_widget;

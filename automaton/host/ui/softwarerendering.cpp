@@ -34,7 +34,9 @@ QString openGlRenderer() {
 
 void chooseForThisMachine() {
     if (qEnvironmentVariableIsSet("QT_QUICK_BACKEND")) return;
-    if (isSoftwareRenderer(openGlRenderer())) QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    if (isSoftwareRenderer(openGlRenderer())) choose();
 }
+
+void choose() { QQuickWindow::setGraphicsApi(QSGRendererInterface::Software); }
 
 }  // namespace SoftwareRendering

@@ -20,4 +20,7 @@ QString openGlRenderer();
 // OpenGL. A backend chosen in QT_QUICK_BACKEND stays.
 void chooseForThisMachine();
 
+// The same without asking the machine: for a run without a display.
+void choose();
+
 }  // namespace SoftwareRendering

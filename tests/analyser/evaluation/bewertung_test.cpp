@@ -1,4 +1,6 @@
 #include "analyser/evaluation/bewertungzumdatum.h"
+#include "analyser/evaluation/bewertunguebernehmen.h"
+#include "analyser/shell/tsitzung.h"
 #include "analyser/evaluation/ziehungszeile.h"
 #include "historie.h"
 #include "tests/support/tempenvironment.h"
@@ -97,4 +99,43 @@ TEST(BewertungZumDatum, DamagedFileIsReported) {
     const auto b = BewertungZumDatum(archiv, kSa1);
     EXPECT_FALSE(b);
     EXPECT_TRUE(b.error.contains(QStringLiteral("ZahlenTir7.dat"))) << b.error.toStdString();
+}
+
+// The one path of the window and of the runs without one, on a session.
+TEST(BewertungUebernehmen, MakesTheDrawCurrentOrSaysWhyNot) {
+    const struct {
+        const char* was;
+        bool datei;
+        bool mitZiehungen;
+        bool weiter;
+        QStringList hinweise;
+    } faelle[] = {
+        {"draws", true, true, true, {}},
+        {"empty history", true, false, true, {}},
+        {"missing file", false, false, false, {KeineZiehungsdatenText}},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.was);
+        TempEnvironment env;
+        TSitzung sitzung;
+        sitzung.programmverzeichnis = env.programDir();
+        const QString pfad = sitzung.historiendatei();
+        if (f.mitZiehungen) {
+            schreiben(pfad);
+        } else if (f.datei) {
+            QFile leer(pfad);
+            ASSERT_TRUE(leer.open(QIODevice::WriteOnly));
+        }
+        sitzung.setEndDatum(QDate(2000, 1, 1));
+        QStringList fehler, hinweise;
+        const auto b = BewertungUebernehmen(sitzung, kSa1, {[&](const QString& t) { fehler << t; },
+                                                            [&](const QString& t) { hinweise << t; }});
+        EXPECT_EQ(b.has_value(), f.weiter);
+        EXPECT_TRUE(fehler.isEmpty());
+        EXPECT_EQ(hinweise, f.hinweise);
+        EXPECT_TRUE(QFile::exists(pfad));
+        // The end date follows a draw found; nothing else moves it.
+        EXPECT_EQ(sitzung.endDatum(), f.mitZiehungen ? kSa1 : QDate(2000, 1, 1));
+        EXPECT_EQ(sitzung.aktuelleZiehung().ziehung.tag() == kSa1, f.mitZiehungen);
+    }
 }

@@ -28,6 +28,7 @@ public:
     void diagrammseiteZeigen() override { seiten << QStringLiteral("Diagramm"); }
     void hauptseiteZeigen() override { seiten << QStringLiteral("Lottotipp"); }
     void statistikZeigen(const TStatistikErgebnis& e) override { statistiken << e; }
+    void paarErzwingenZeigen(bool an) override { paarGezeigt << an; }
     void ereignisseVerarbeiten() override {
         if (beiVersuch) beiVersuch(kandidaten);
     }
@@ -39,6 +40,7 @@ public:
     QStringList texte;
     QStringList seiten;
     QList<TStatistikErgebnis> statistiken;
+    QList<bool> paarGezeigt;
     QString letzterKandidat;
     int kandidaten = 0;
     int listenGezeigt = 0;

@@ -163,6 +163,8 @@ TEST_F(Generatorlauf, BudgetRunningOutInRowThreeLeavesTheRestEmpty) {
     EXPECT_EQ(ansicht.texte.last(), Meldung(25));
 }
 
+// The run drops the pair on its own; the box only shows it, and the stored
+// option is never touched, so a run cut short cannot leave it off.
 TEST_F(Generatorlauf, ForcedPairIsDroppedAtHalfTheBudgetAndRestoredAfterwards) {
     listeAus({2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22, 24, 26, 28, 30, 32, 34, 36, 38, 40});
     for (int box : {28, 34, 9}) sitzung.setSchalter(box, false);
@@ -171,10 +173,14 @@ TEST_F(Generatorlauf, ForcedPairIsDroppedAtHalfTheBudgetAndRestoredAfterwards) {
     sitzung.setUpDown(8, 1);
     bool vorher = false;
     ansicht.beiVersuch = [&](int versuche) {
-        if (versuche == 499) vorher = sitzung.schalter(8);
+        if (versuche == 499) vorher = ansicht.paarGezeigt.isEmpty();
     };
+    QStringList geaendert;
+    QObject::connect(&sitzung, &TSitzung::wertGeaendert, &sitzung, [&](const QString& name) { geaendert << name; });
     generator.TippsBerechnen();
     EXPECT_TRUE(vorher);
+    EXPECT_EQ(ansicht.paarGezeigt, (QList<bool>{false, true}));
+    EXPECT_FALSE(geaendert.contains(QStringLiteral("Chekcbox8")));
     EXPECT_EQ(ansicht.listenGezeigt, 1);
     // Even numbers never form a pair; every other test passes them, so the
     // first attempt without the pair rule is the tip.
@@ -249,3 +255,38 @@ TEST_F(Generatorlauf, MissingHistoryIsNamedAndTheRunStillDraws) {
 }
 
 }  // namespace
+
+// The last three draws come from the history around the evaluation day,
+// and the draw shown stays the day's: with a count of 0 their numbers are
+// left out of the pool. At the first draw there is no earlier one.
+TEST_F(Generatorlauf, TheLastThreeDrawsAreThoseUpToTheEvaluationDay) {
+    std::vector<Fixtures::Draw> ziehungen;
+    QDate tag(2020, 1, 4);
+    for (int d = 0; d < 5; ++d) {
+        ziehungen.push_back({tag, {7 * d + 1, 7 * d + 2, 7 * d + 3, 7 * d + 4, 7 * d + 5, 7 * d + 6, 7 * d + 7}});
+        tag = tag.addDays(tag.dayOfWeek() == Qt::Saturday ? 4 : 3);
+    }
+    Fixtures::writeHistory(historie(), ziehungen);
+    for (int box : {28, 34, 9}) sitzung.setSchalter(box, false);
+    for (int box : {4, 5, 23}) sitzung.setSchalter(box, true);
+    for (int updown : {4, 5, 11}) sitzung.setUpDown(updown, 0);
+    const struct {
+        int ab;
+        int vonZahl, bisZahl;  // left out of every tip
+    } faelle[] = {{3, 8, 28}, {0, 1, 7}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.ab);
+        sitzung.setEndDatum(ziehungen[f.ab].date);
+        generator.TippsBerechnen();
+        EXPECT_EQ(sitzung.aktuelleZiehung().ziehung.tag(), ziehungen[f.ab].date);
+        EXPECT_EQ(sitzung.endDatum(), ziehungen[f.ab].date);
+        for (int n = 1; n <= 49; ++n) {
+            const bool aus = n >= f.vonZahl && n <= f.bisZahl;
+            EXPECT_EQ(generator.letzterLauf().pool.gewicht(n) == 0, aus) << n;
+        }
+        for (int r = 1; r <= 6; ++r) {
+            ASSERT_TRUE(gueltig(reihe(r))) << r;
+            for (int z : reihe(r)) EXPECT_FALSE(z >= f.vonZahl && z <= f.bisZahl) << r << ": " << z;
+        }
+    }
+}

@@ -7,6 +7,7 @@
 #include "analyser/shell/ui/komponenten.h"
 #include "analyser/texte/meldung.h"
 #include "analyser/app/sprachanbindung.h"
+#include "analyser/output/ui/tippausgabe.h"
 #include "analyser/shell/ui/tform1.h"
 #include "analyser/history/ui/loeingab.h"
 #include "analyser/shell/ui/berechnungseite.h"
@@ -47,11 +48,12 @@ QStringList land(const QString& name) {
     return zeilen.value;
 }
 
-void starten(TForm1& form) {
-    verdrahten(form);
+TBefehle starten(TForm1& form) {
+    const TBefehle befehle = verdrahten(form);
     form.show();
     QApplication::processEvents();
     QApplication::processEvents();
+    return befehle;
 }
 
 QAction* eintrag(TForm1& form, const char* name) {
@@ -79,8 +81,8 @@ int ampersands(const QString& s) { return static_cast<int>(QString(s).remove(QSt
 TEST(Sprachdateien, BezeichTxtListsEveryComponentOfEveryWindowInWalkOrder) {
     TempEnvironment env;
     TForm1 form;
-    verdrahten(form);
-    const QList<QWidget*> fenster = Sprachfenster(form);
+    const TBefehle befehle = verdrahten(form);
+    const QList<QWidget*> fenster = Sprachfenster(form, befehle.ausgabe->mailer());
     for (QWidget* f : Fensterliste::anwendung().fenster()) {
         EXPECT_TRUE(fenster.contains(f)) << "window missing from Sprachfenster: " << f->objectName().toStdString();
     }
@@ -422,7 +424,7 @@ TEST(Sprachdateien, EveryControlReadsAsWhatItIsInGermanAndEnglish) {
     env.installProgramData(QStringLiteral("land"));
     ScriptedDialogs dialoge;
     TForm1 form;
-    starten(form);
+    const TBefehle befehle = starten(form);
     auto* feld = form.findChild<QLineEdit*>(QStringLiteral("Edit3"));
     auto* treffer = form.findChild<QLineEdit*>(QStringLiteral("Treffer12"));
     auto* ende = form.findChild<QWidget*>(QStringLiteral("DateTimePicker1"));
@@ -453,7 +455,7 @@ TEST(Sprachdateien, EveryControlReadsAsWhatItIsInGermanAndEnglish) {
     }
 
     // The dialogs the commands show.
-    for (QWidget* dialog : Sprachfenster(form)) {
+    for (QWidget* dialog : Sprachfenster(form, befehle.ausgabe->mailer())) {
         if (dialog == &form) continue;
         const QStringList fehler = fensterPruefen(dialog);
         EXPECT_TRUE(fehler.isEmpty()) << fehler.join(u'\n').toStdString();

@@ -40,7 +40,7 @@ protected:
                                {{QDate(2024, 1, 6), {1, 2, 3, 4, 5, 6, 7, 1}},
                                 {QDate(2024, 1, 10), {4, 5, 6, 7, 20, 30, 40, 2}},
                                 {QDate(2024, 1, 13), {10, 11, 12, 13, 14, 15, 16, 3}}});
-        verdrahten(form);
+        befehle = verdrahten(form);
         form.show();
         QApplication::processEvents();
         QApplication::processEvents();
@@ -76,6 +76,7 @@ protected:
     TempEnvironment env;
     ScriptedDialogs dialoge;
     TForm1 form;
+    TBefehle befehle;
 };
 
 QList<int> zahlenverteilung() {
@@ -102,7 +103,7 @@ TEST_F(StatistikBefehleTest, StartUpEndsWithTheNumberDistribution) {
     std::sort(rot.begin(), rot.end());
     EXPECT_EQ(rot, (QList<int>{1, 2, 4, 6, 10, 12, 16, 18, 22, 28, 30, 36, 40, 42, 46}));
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
-    ASSERT_NE(TStatistikBefehle::von(form), nullptr);
+    ASSERT_NE(befehle.statistik, nullptr);
 }
 
 TEST_F(StatistikBefehleTest, EveryCommandRunsItsStatistic) {
@@ -156,7 +157,7 @@ TEST_F(StatistikBefehleTest, EveryCommandRunsItsStatistic) {
         SCOPED_TRACE(f.name);
         form.seiten()->setCurrentIndex(0);
         // A different chart first, so that each command visibly replaces it.
-        TStatistikBefehle::von(form)->diagramm().zeichnen({});
+        befehle.statistik->diagramm().zeichnen({});
         klicken(QString::fromLatin1(f.name));
         EXPECT_EQ(beschriftung(), f.beschriftung);
         EXPECT_EQ(balken().size(), f.balken);
@@ -217,7 +218,7 @@ TEST_F(StatistikBefehleTest, OnlyTheOverdueStatisticsAndTheGroupSearchesBringThe
     for (const auto& f : faelle) {
         SCOPED_TRACE(static_cast<int>(f.art));
         form.seiten()->setCurrentIndex(0);
-        const auto ergebnis = TStatistikBefehle::von(form)->ausfuehren(f.art);
+        const auto ergebnis = befehle.statistik->ausfuehren(f.art);
         ASSERT_TRUE(ergebnis.has_value());
         EXPECT_EQ(ergebnis->balken.size(), f.balken);
         EXPECT_EQ(balken().size(), f.balken);
@@ -234,7 +235,7 @@ TEST(StatistikLangeHistorie, EveryStatisticRunsOverFifteenYears) {
     Fixtures::writeBytes(env.path(QStringLiteral("ZahlenTir7.dat")),
                          Fixtures::randomHistory(QDate(2011, 5, 28), 1619));
     TForm1 form;
-    verdrahten(form);
+    const TBefehle befehle = verdrahten(form);
     form.resize(TForm1::DesignBreite, TForm1::DesignHoehe);
     form.show();
     QApplication::processEvents();
@@ -246,12 +247,12 @@ TEST(StatistikLangeHistorie, EveryStatisticRunsOverFifteenYears) {
                               TStatistikArt::Vierer, TStatistikArt::Primzahlen, TStatistikArt::Ungerade,
                               TStatistikArt::Gerade, TStatistikArt::Tippverteilung}) {
         SCOPED_TRACE(static_cast<int>(art));
-        ASSERT_TRUE(TStatistikBefehle::von(form)->ausfuehren(art));
+        ASSERT_TRUE(befehle.statistik->ausfuehren(art));
         QApplication::processEvents();
     }
     form.resize(TForm1::DesignBreite * 3 / 2, TForm1::DesignHoehe * 3 / 2);
     QApplication::processEvents();
-    ASSERT_TRUE(TStatistikBefehle::von(form)->ausfuehren(TStatistikArt::Zahlenverteilung));
+    ASSERT_TRUE(befehle.statistik->ausfuehren(TStatistikArt::Zahlenverteilung));
     EXPECT_TRUE(dialoge.messages.isEmpty()) << dialoge.messages.join(u'|').toStdString();
 }
 

@@ -62,6 +62,27 @@ TEST_F(AutomatTest, SlotOneRunsAfterTenSecondsThenEveryInterval) {
     EXPECT_EQ(kern->letzteDatei(), env.path(QStringLiteral("Eins.vks"))) << "the script dialog holds the file";
 }
 
+TEST_F(AutomatTest, RunsOfTheAutomatonAreLoggedInTheProgramFolder) {
+    starte();
+    const QString pfad = env.path(QStringLiteral("Eins.vks"));
+    ASSERT_TRUE(TextFile::writeLines(pfad, {QStringLiteral("SETTEXT1=x"), QStringLiteral("SETZAHL1=3")}));
+    automat().setDatei(0, pfad);
+    automat().starten();
+    EXPECT_EQ(sekunden(10 + 120), (QStringList{"Eins.vks@10", "Eins.vks@130"}));
+    // A run of the user's own is not the automaton's.
+    ansicht.setScript({QStringLiteral("SETTEXT2=y")});
+    kern->starteTest();
+    laufBeenden();
+
+    const auto log = TextFile::readLines(env.path(QString::fromLatin1(TPagorexKern::kAutomatLog)));
+    ASSERT_TRUE(log) << log.error.toStdString();
+    ASSERT_EQ(log.value.size(), 4);
+    EXPECT_TRUE(log.value.at(0).contains(QStringLiteral("\"line\":1,")) &&
+                log.value.at(0).contains(QStringLiteral("\"command\":\"SETTEXT1=x\"")))
+        << log.value.at(0).toStdString();
+    EXPECT_TRUE(log.value.at(3).contains(QStringLiteral("\"run\":2,"))) << log.value.at(3).toStdString();
+}
+
 TEST_F(AutomatTest, TheTickShowsTheCountdownsOfTheFilledSlots) {
     struct Fall {
         qint64 ms;

@@ -75,5 +75,35 @@ TYPED_TEST_P(SkriptschlangeTest, RemovingTheLastLineTakesTheBreakBeforeIt) {
     EXPECT_EQ(this->editor.text(), QString());
 }
 
+// Every line keeps its number in the script while the lines around it go,
+// so a failure names the line of the file.
+TYPED_TEST_P(SkriptschlangeTest, LinesKeepTheirNumberInTheScript) {
+    Skriptschlange queue(this->editor);
+    queue.setLines({"a", "b", "c", "d", "e"});
+    const int vorher = queue.headGeneration();
+    queue.replaceLine(0, "a2");
+    EXPECT_EQ(queue.headGeneration(), vorher);
+    queue.removeLine(2);  // c
+    queue.removeLine(0);  // a2
+    EXPECT_NE(queue.headGeneration(), vorher);
+    queue.removeLine(2);  // e, the last
+    EXPECT_EQ(queue.lines(), (QStringList{"b", "d"}));
+    EXPECT_EQ(queue.origin(0), 2);
+    EXPECT_EQ(queue.origin(1), 4);
+    EXPECT_EQ(queue.origin(2), 0);
+    queue.replaceLine(1, "x\ny");
+    EXPECT_EQ(queue.origin(1), 4);
+    EXPECT_EQ(queue.origin(2), 4);
+    queue.removeLine(0);
+    queue.removeLine(0);
+    queue.removeLine(0);
+    EXPECT_EQ(queue.origin(0), 0);
+    queue.setLines({"neu"});
+    EXPECT_EQ(queue.origin(0), 1);
+    this->editor.setText("getippt");
+    EXPECT_EQ(queue.origin(0), 0);
+}
+
 REGISTER_TYPED_TEST_SUITE_P(SkriptschlangeTest, CountsLinesAsATextFileDoes, KeepsEveryLine, RemovesAndReplacesLines,
-                            KeepsAnEmptyLineInTheMiddle, RemovingTheLastLineTakesTheBreakBeforeIt);
+                            KeepsAnEmptyLineInTheMiddle, RemovingTheLastLineTakesTheBreakBeforeIt,
+                            LinesKeepTheirNumberInTheScript);
