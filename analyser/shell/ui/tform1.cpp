@@ -31,6 +31,7 @@
 #include <QMenuBar>
 #include <QSpinBox>
 #include <QStatusBar>
+#include <QStatusTipEvent>
 #include <QTabWidget>
 #include <QUrl>
 
@@ -218,6 +219,18 @@ void TForm1::hinweiseVerbinden() {
     }
 }
 
+bool TForm1::event(QEvent* event) {
+    if (event->type() != QEvent::StatusTip) return QMainWindow::event(event);
+    const QString tipp = static_cast<QStatusTipEvent*>(event)->tip();
+    if (!tipp.isEmpty()) {
+        m_statusTipp = tipp;
+        setStatusText(1, tipp);
+    } else if (!m_statusTipp.isEmpty() && statusText(1) == m_statusTipp) {
+        setStatusText(1, QString());
+    }
+    return true;
+}
+
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     auto* w = qobject_cast<QWidget*>(watched);
     if (!w) return QMainWindow::eventFilter(watched, event);
@@ -228,7 +241,8 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
         setStatusText(1, w->toolTip());
     } else if (event->type() == QEvent::Leave && m_hinweisQuelle == w) {
         m_hinweisQuelle = nullptr;
-        setStatusText(1, QString());
+        // A message written while the pointer rested stays.
+        if (statusText(1) == w->toolTip()) setStatusText(1, QString());
     }
 
     const bool druck = event->type() == QEvent::MouseButtonPress;

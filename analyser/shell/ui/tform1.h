@@ -102,6 +102,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Status tips show in the second panel like hints, never over both panels.
+    bool event(QEvent* event) override;
 
 private:
     void baueMenue();
@@ -117,6 +119,7 @@ private:
 
     TSitzung* m_sitzung = nullptr;
     QPointer<QWidget> m_hinweisQuelle;
+    QString m_statusTipp;  // the status tip panel 2 shows, if it still does
     bool m_gestartet = false;
     bool m_einstellungenGelesen = false;
     int m_merkHoehe = 0;
