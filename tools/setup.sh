@@ -25,7 +25,7 @@ packages=(
   libcurl4-openssl-dev libsodium-dev libxtst-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth dbus dbus-x11 fonts-dejavu-core
-  python3 python3-aiosmtpd openssl
+  python3 python3-aiosmtpd python3-django openssl
   chromium qt6-translations-l10n desktop-file-utils appstream
   at-spi2-core python3-pyatspi gir1.2-atspi-2.0
 )

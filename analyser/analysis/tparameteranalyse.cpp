@@ -95,8 +95,7 @@ IoResult TParameteranalyse::Schritt() {
             .zaehler;
 
     ++m_tabelle.auswertungen;
-    const int wochentag = m_sitzung.endDatum().dayOfWeek();
-    const bool samstag = wochentag == Qt::Saturday || wochentag == Qt::Sunday;
+    const bool samstag = Wochentagsfilter::samstagsziehung(m_sitzung.endDatum().dayOfWeek());
     int dreier = 0;
     for (int h = 0; h <= 7; ++h) {
         (samstag ? m_tabelle.samstag : m_tabelle.mittwoch)[h] += zaehler.ohneBonus(h);

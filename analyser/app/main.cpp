@@ -30,6 +30,12 @@ int main(int argc, char** argv) {
     const TStartargumente vorab = TStartargumente::auswerten(roh);
     if (vorab.art == TStartargumente::Art::Hilfe) return ausgeben(TStartargumente::hilfe(), stdout, 0);
     if (vorab.art == TStartargumente::Art::Version) return ausgeben(TStartargumente::version(), stdout, 0);
+    // A system for a script needs no display, not even for its errors.
+    if (vorab.art == TStartargumente::Art::System) return vorab.system.ausfuehren(stdout, stderr);
+    if (vorab.art == TStartargumente::Art::Fehler && TStartargumente::ohneFenster(roh)) {
+        return ausgeben(QStringLiteral("Tirelo7: %1\nTry 'Tirelo7 --help' for more information.\n").arg(vorab.fehler),
+                        stderr, 2);
+    }
 
     std::optional<DisplayGuard> anzeige(std::in_place, "Tirelo7");
     QApplication app(argc, argv);

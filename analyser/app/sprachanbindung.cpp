@@ -11,6 +11,10 @@
 #include "analyser/shell/ui/internetseite.h"
 #include "analyser/shell/ui/lottotippseite.h"
 #include "analyser/shell/ui/tform1.h"
+#include "analyser/app/verdrahtung.h"
+#include "analyser/output/ui/tippausgabe.h"
+#include "analyser/systeme/ui/systembefehle.h"
+#include "analyser/systeme/ui/systemfenster.h"
 #include "analyser/tips/ui/zahlenwahl.h"
 
 #include <QLabel>
@@ -34,11 +38,13 @@ Sprachmenue* SpracheAnbinden(TForm1& form) {
     return menue;
 }
 
-QList<QWidget*> Sprachfenster(TForm1& form, TMailerForm* mailer) {
+QList<QWidget*> Sprachfenster(TForm1& form, const TBefehle& befehle) {
     QList<QWidget*> fenster{&form};
     // Made at program start with the commands of the mail button, so it
     // comes right after the main window, as in the program's window list.
-    if (mailer) fenster << mailer;
+    if (befehle.ausgabe && befehle.ausgabe->mailer()) fenster << befehle.ausgabe->mailer();
+    // Made by the wiring too, right after the mail window.
+    if (befehle.systeme) fenster << befehle.systeme->fenster();
     fenster << new LoEingab(&form);
     fenster << new Zahlenwahl(form.sitzung(), &form);
     fenster << new TVKSForm(&form);

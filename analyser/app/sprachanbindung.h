@@ -5,7 +5,7 @@
 class QWidget;
 class Sprachmenue;
 class TForm1;
-class TMailerForm;
+struct TBefehle;
 
 // Puts the nine languages into the main window's menu "Sprache/Language/
 // Langue": start-up applies the stored language number through it, a choice
@@ -17,4 +17,4 @@ Sprachmenue* SpracheAnbinden(TForm1& form);
 // window, then each dialog, built here once as a child of the main window
 // where the program builds it only for a command. For the base file's
 // generator and its check; the program itself does not call it.
-QList<QWidget*> Sprachfenster(TForm1& form, TMailerForm* mailer);
+QList<QWidget*> Sprachfenster(TForm1& form, const TBefehle& befehle);

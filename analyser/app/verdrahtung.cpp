@@ -10,6 +10,7 @@
 #include "analyser/shell/ui/tform1.h"
 #include "analyser/statistics/ui/historischeanalyse.h"
 #include "analyser/statistics/ui/tstatistikbefehle.h"
+#include "analyser/systeme/ui/systembefehle.h"
 #include "analyser/texte/meldung.h"
 #include "analyser/tips/ui/tippbearbeitung.h"
 
@@ -25,6 +26,7 @@ TBefehle verdrahten(TForm1& form) {
     HistorischeAnalyseAnschliessen(form);
     b.ausgabe = new TippAusgabe(form);
     b.abgabe = new TippAbgabe(form, *b.statistik);
+    b.systeme = new TSystembefehle(form);
     b.sprache = SpracheAnbinden(form);
     return b;
 }

@@ -11,6 +11,7 @@ class TippAbgabe;
 class TippAusgabe;
 class TippBearbeitung;
 class TStatistikBefehle;
+class TSystembefehle;
 class TZiehungsBefehle;
 
 // The command objects of the main window. Each gets the others it works
@@ -25,6 +26,7 @@ struct TBefehle {
     TGeneratorBefehle* generator = nullptr;
     TippAusgabe* ausgabe = nullptr;
     TippAbgabe* abgabe = nullptr;
+    TSystembefehle* systeme = nullptr;
     Sprachmenue* sprache = nullptr;
 };
 

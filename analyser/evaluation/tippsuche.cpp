@@ -2,12 +2,13 @@
 
 #include "analyser/evaluation/ttipppruefer.h"
 #include "analyser/history/maskenziehung.h"
+#include "analyser/history/wochentagsfilter.h"
 #include "analyser/tips/ttipp.h"
 
 namespace {
 
 bool ziehungstag(const TTippSuchbereich& bereich, int wochentag) {
-    return (bereich.samstag && (wochentag == Qt::Saturday || wochentag == Qt::Sunday)) ||
+    return (bereich.samstag && Wochentagsfilter::samstagsziehung(wochentag)) ||
            (bereich.mittwoch && wochentag == Qt::Wednesday);
 }
 

@@ -636,6 +636,8 @@ Za&mknij
 
 Anuluj
 
+System &skrócony
+Niewiele zakładów, które gwarantują wygraną, gdy dość wylosowanych liczb jest wśród Twoich
 Valdrups Zahlorak – klient poczty
 
 
@@ -687,6 +689,56 @@ Potwierdzenie odbioru
 Wyślij
 
 Plik wysyłany jako załącznik ...
+
+System skrócony
+
+Twoje liczby:
+
+
+od 8 do 35 liczb od 1 do 49, oddzielonych przecinkami
+Gwarancja:
+
+
+Co najmniej jeden zakład ma tyle trafień
+
+gdy tyle wylosowanych liczb jest wśród Twoich liczb
+trafień, gdy
+
+wylosowanych liczb jest wśród Twoich
+
+Czas szukania (sekundy):
+
+
+Jak długo program szuka mniejszej liczby zakładów
+Wybierz od 8 do 35 liczb, nie mniej niż wylosowanych liczb w gwarancji.
+
+Każda liczba od 1 do 49 tylko raz, oddzielone przecinkami.
+
+Ta gwarancja wymagałaby zbyt wielu zakładów.
+
+&Oblicz
+Szuka systemu z jak najmniejszą liczbą zakładów
+&Zatrzymaj
+Kończy szukanie z najlepszym dotąd systemem
+Zakłady:
+
+Dolna granica:
+
+Czas (sekundy):
+
+Gwarancja sprawdzona dla każdej kombinacji
+
+Do &wierszy
+Wstawia pierwsze zakłady do wolnych wierszy
+Zapisz &pliki
+Zapisuje wszystkie zakłady w plikach po dwanaście wierszy
+E&ksport CSV
+Zapisuje zakłady jako CSV, jeden w wierszu
+Sprawdź &historię
+Pokazuje najlepsze trafienie systemu w każdym losowaniu okresu
+Za&mknij
+Zamyka okno
+Gwarancja dotrzymana:
 
 Wprowadź liczby losowania
 
@@ -772,6 +824,8 @@ OK
 
 Anuluj
 
+System &skrócony
+Oblicz system skrócony z wybranych liczb
 Wybierz skrypt do przekazania liczb!
 
 Plik Click-Script Valdrups

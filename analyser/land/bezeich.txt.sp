@@ -636,6 +636,8 @@ C&errar
 
 Cancelar
 
+Sistema &reducido
+Pocas apuestas que garantizan un premio si bastantes números sorteados están entre los suyos
 Valdrups Zahlorak – cliente de correo
 
 
@@ -687,6 +689,56 @@ Acuse de recibo
 Enviar correo
 
 Archivo que se envía adjunto ...
+
+Sistema reducido
+
+Sus números:
+
+
+8 a 35 números del 1 al 49, separados por comas
+Garantía:
+
+
+Al menos una apuesta tiene tantos aciertos
+
+si tantos números sorteados están entre sus números
+aciertos si
+
+números sorteados están entre los suyos
+
+Tiempo de búsqueda (segundos):
+
+
+Cuánto tiempo busca el programa menos apuestas
+Elija de 8 a 35 números, no menos que los números sorteados de la garantía.
+
+Cada número del 1 al 49 una sola vez, separados por comas.
+
+Esta garantía necesitaría demasiadas apuestas.
+
+&Calcular
+Busca un sistema con el menor número de apuestas
+&Detener
+Termina la búsqueda con el mejor sistema hasta ahora
+Apuestas:
+
+Cota inferior:
+
+Tiempo (segundos):
+
+Garantía comprobada para cada combinación
+
+A las &filas
+Pone las primeras apuestas en las filas libres
+Guardar &archivos
+Guarda todas las apuestas en archivos de doce filas cada uno
+E&xportar CSV
+Guarda las apuestas como CSV, una por línea
+Comprobar &historial
+Muestra el mejor acierto del sistema en cada sorteo del periodo
+C&errar
+Cierra la ventana
+Garantía cumplida:
 
 Introducir los números del sorteo
 
@@ -772,6 +824,8 @@ OK
 
 Cancelar
 
+Sistema &reducido
+Calcular un sistema reducido con los números elegidos
 ¡Elija el script para transferir los números!
 
 Archivo Click-Script de Valdrups

@@ -384,4 +384,9 @@ QSize TFernbrowser::viewSize() {
 
 void TFernbrowser::focusView() { seitenBefehl(QStringLiteral("Page.bringToFront")); }
 
+void TFernbrowser::clearSession() {
+    seitenBefehl(QStringLiteral("Network.clearBrowserCookies"));
+    auswerten(QString::fromLatin1(kSpeicherLeeren));
+}
+
 void TFernbrowser::settleInput() { auswerten(QString::fromLatin1(kZweiBilder), true, 1000); }

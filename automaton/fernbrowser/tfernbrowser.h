@@ -78,6 +78,7 @@ public:
     QSize viewSize() override;
     void focusView() override;
     void settleInput() override;
+    void clearSession() override;
 
     // Runs a script expression in the page's main world; its value as plain
     // data, nullopt when it threw or the page did not answer.

@@ -5,6 +5,10 @@
 
 #include <optional>
 
+// Empties the web storage of the page it runs in (a page may forbid it).
+inline constexpr const char* kSpeicherLeeren =
+    "try { localStorage.clear(); sessionStorage.clear(); } catch (e) {} true";
+
 // Runs a script expression in a page's main world (where the page's own
 // functions live) and gives its value as plain data (numbers, strings,
 // lists, maps). Behind an interface so that the page code of TSkriptDokument

@@ -9,19 +9,52 @@
 
 #include <QHash>
 
+#include <algorithm>
+
 namespace {
 
 QString zahl(int n) { return QString::number(n); }
 
+bool versteckt(const TElementInfo& e) { return e.tag == QLatin1String("INPUT") && e.type == QLatin1String("hidden"); }
+// A button does its work when clicked; its value is only its caption.
+bool knopf(const TElementInfo& e) {
+    if (e.tag == QLatin1String("BUTTON")) return true;
+    static const QStringList arten{QStringLiteral("submit"), QStringLiteral("button"), QStringLiteral("image"),
+                                   QStringLiteral("reset")};
+    return e.tag == QLatin1String("INPUT") && arten.contains(e.type);
+}
+
+bool ankreuzbar(const TElementInfo& e) {
+    return e.tag == QLatin1String("INPUT") && (e.type == QLatin1String("checkbox") || e.type == QLatin1String("radio"));
+}
+
 TElementInspektor::Eintrag feldEintrag(const TElementInfo& e, int nummer, const QString& innerHtml) {
     TElementInspektor::Eintrag eintrag{{}, e.tag, e.name, e.id, nummer, e.index};
     // A SELECT shows its option markup, so a double click can offer the options.
-    const QString inhalt = e.tag == QLatin1String("SELECT") ? innerHtml : e.value;
+    QString inhalt = e.tag == QLatin1String("SELECT") ? innerHtml : e.value;
+    // A hidden field holds what the page put there for this visit (a form
+    // token); a line with it would fail in the next session.
+    if (versteckt(e)) {
+        inhalt.clear();
+        eintrag.versteckt = true;
+    }
+    // What a line needs to bring a box into the state it has now.
+    if (ankreuzbar(e)) eintrag.wert = e.checked ? QStringLiteral("CHECKED") : QStringLiteral("UNCHECKED");
+    if (knopf(e)) eintrag.wert = QStringLiteral("CLICK");
     eintrag.text = e.tag + QLatin1Char(' ') + zahl(nummer) + QLatin1Char(';') + e.name + QLatin1Char(';') + inhalt;
     return eintrag;
 }
 
-bool istFeld(const QString& tag) { return tag == QLatin1String("INPUT") || tag == QLatin1String("SELECT"); }
+bool istFeld(const QString& tag) {
+    return tag == QLatin1String("INPUT") || tag == QLatin1String("SELECT") || tag == QLatin1String("TEXTAREA") ||
+           tag == QLatin1String("BUTTON");
+}
+
+// Hidden fields after the others: they are rarely what a script fills.
+void versteckteZuletzt(QList<TElementInspektor::Eintrag>& felder) {
+    std::stable_partition(felder.begin(), felder.end(),
+                          [](const TElementInspektor::Eintrag& e) { return !e.versteckt; });
+}
 
 // The text between the first and the second ";" of an entry.
 QString zweitesFeld(const QString& text) { return text.section(QLatin1Char(';'), 1, 1); }
@@ -101,6 +134,7 @@ void TElementInspektor::fuellen(TDokument& dokument, bool mitRahmen) {
                  QStringLiteral("LINK"), e.name, e.id, n, n});
         }
     }
+    versteckteZuletzt(m_listen[static_cast<int>(Liste::Felder)]);
 }
 
 std::unique_ptr<TDokument> TElementInspektor::auswahlDokument() {
@@ -186,6 +220,7 @@ void TElementInspektor::formularGeklickt(int zeile) {
         if (it == nachIndex.cend() || !istFeld(it->tag)) continue;
         felder.append(feldEintrag(*it, static_cast<int>(position), innerHtml.value(index)));
     }
+    versteckteZuletzt(felder);
     melden();
 }
 
@@ -214,7 +249,15 @@ void TElementInspektor::doppelgeklickt(Liste liste, int zeile) {
     if (liste != Liste::Felder) return;
 
     QString wert = QStringLiteral("[WERT]");
-    if (eintrag.art == QLatin1String("INPUT")) {
+    if (!eintrag.wert.isEmpty()) {
+        wert = eintrag.wert;
+    } else if (eintrag.versteckt) {
+        // left for the user to replace: the page's own value would be stale
+    } else if (eintrag.art == QLatin1String("TEXTAREA")) {
+        // A script line cannot hold a line break.
+        const QString text = eintrag.text.section(QLatin1Char(';'), 2);
+        if (!text.contains(QLatin1Char('\n'))) wert = text;
+    } else if (eintrag.art == QLatin1String("INPUT")) {
         wert = eintrag.text.section(QLatin1Char(';'), 2);
     } else if (eintrag.art == QLatin1String("SELECT")) {
         const std::optional<QString> gewaehlt =

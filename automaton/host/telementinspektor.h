@@ -25,11 +25,13 @@ public:
 
     struct Eintrag {
         QString text;
-        QString art;         // "IFRAME", "FRAME", "FORM", "INPUT", "SELECT", "LINK"
+        QString art;         // "IFRAME", "FRAME", "FORM", "INPUT", "SELECT", "TEXTAREA", "BUTTON", "LINK"
         QString name;
         QString id;
         int nummer = -1;     // the number the entry shows
         int quellIndex = -1; // source index in the document it was read from
+        QString wert;        // the value a field line gets, when not the entry's own
+        bool versteckt = false;  // a hidden input
     };
 
     TElementInspektor(TScriptZustand& zustand, TSeitenAnsicht& seite, TElementAdressierung& adressierung);

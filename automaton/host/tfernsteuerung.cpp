@@ -1,6 +1,7 @@
 #include "automaton/host/tfernsteuerung.h"
 
 #include "automaton/host/tpagorexkern.h"
+#include "automaton/script/tscriptzustand.h"
 #include "automaton/script/tstatusansicht.h"
 
 #include <QCoreApplication>
@@ -45,16 +46,27 @@ QString TFernsteuerung::dienstName(const QString& programmName) {
     return QStringLiteral("org.valdrup.") + element;
 }
 
-QString TFernsteuerung::text1() const { return m_kern.variable(QStringLiteral("TEXT1")); }
-QString TFernsteuerung::text2() const { return m_kern.variable(QStringLiteral("TEXT2")); }
-QString TFernsteuerung::zahl1() const { return m_kern.variable(QStringLiteral("ZAHL1")); }
-QString TFernsteuerung::zahl2() const { return m_kern.variable(QStringLiteral("ZAHL2")); }
+QString TFernsteuerung::text1() const { return wert(QStringLiteral("TEXT1")); }
+QString TFernsteuerung::text2() const { return wert(QStringLiteral("TEXT2")); }
+QString TFernsteuerung::zahl1() const { return wert(QStringLiteral("ZAHL1")); }
+QString TFernsteuerung::zahl2() const { return wert(QStringLiteral("ZAHL2")); }
+
+bool TFernsteuerung::verdeckt(const QString& item) const {
+    return item == QLatin1String("TEXT2") && m_kern.zustand().text2Verdeckt();
+}
+
+QString TFernsteuerung::wert(const QString& item) const {
+    // Every client of the session bus may ask; the password the program was
+    // started with is not theirs to read.
+    if (verdeckt(item)) return QString::fromLatin1(TScriptZustand::kText2Maske);
+    return m_kern.variable(item);
+}
 
 void TFernsteuerung::Execute(const QStringList& lines) {
     QMetaObject::invokeMethod(this, [this, lines] { ausfuehren(lines); }, Qt::QueuedConnection);
 }
 
-QString TFernsteuerung::Request(const QString& item) const { return m_kern.variable(item); }
+QString TFernsteuerung::Request(const QString& item) const { return wert(item); }
 
 void TFernsteuerung::ausfuehren(const QStringList& zeilen) {
     if (zeilen.isEmpty()) return;
@@ -71,7 +83,7 @@ void TFernsteuerung::ausfuehren(const QStringList& zeilen) {
 }
 
 void TFernsteuerung::meldeAenderung(const QString& name) {
-    if (m_dienst.isEmpty()) return;
+    if (m_dienst.isEmpty() || verdeckt(name)) return;
     QDBusMessage signal = QDBusMessage::createSignal(QString::fromLatin1(kPfad),
                                                      QStringLiteral("org.freedesktop.DBus.Properties"),
                                                      QStringLiteral("PropertiesChanged"));

@@ -49,6 +49,10 @@ public slots:
     Q_SCRIPTABLE QString Request(const QString& item) const;
 
 private:
+    // TEXT2 while it holds the password given at start: answered masked and
+    // left out of the change signals.
+    bool verdeckt(const QString& item) const;
+    QString wert(const QString& item) const;
     void ausfuehren(const QStringList& zeilen);
     void meldeAenderung(const QString& name);
 

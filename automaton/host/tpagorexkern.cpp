@@ -36,6 +36,7 @@ TPagorexKern::TPagorexKern(const TBrowserAnsicht& ansicht, TEingabe& eingabe, Cl
     m_interpreter = std::make_unique<TScriptInterpreter>(m_zustand, m_ansicht, eingabe, clock);
     m_ereignisse = std::make_unique<TBrowserEreignisse>(m_zustand, *m_interpreter, m_ansicht.status, m_ansicht.seite);
     m_ereignisse->setSperrEintrag(m_einstellungen.sperrEintrag);
+    m_interpreter->setFrischeSitzung(m_einstellungen.frischeSitzung);
     m_inspektor = std::make_unique<TElementInspektor>(m_zustand, m_ansicht.seite, m_interpreter->elementAdressierung());
     m_ereignisse->elementlistenNeu = [this] { m_inspektor->seiteGeladen(); };
     connect(m_interpreter.get(), &TScriptInterpreter::variableGeaendert, this, &TPagorexKern::variableGeaendert);
@@ -63,10 +64,10 @@ void TPagorexKern::automatProtokollieren() {
         if (!m_automatenlauf) return;
         if (!m_automatLog) {
             m_automatLog = std::make_unique<TProtokolldatei>();
-            TProtokolldatei::oeffnen(*m_automatLog, m_programmOrdner + QLatin1String(kAutomatLog), kAutomatLogGroesse);
+            (void)TProtokolldatei::oeffnen(*m_automatLog, m_programmOrdner + QLatin1String(kAutomatLog), kAutomatLogGroesse);
         }
         // Nobody is there to tell; the runs go on without their log.
-        if (m_automatLog->istOffen()) m_automatLog->schreibe(e);
+        if (m_automatLog->istOffen()) (void)m_automatLog->schreibe(e);
     });
     connect(m_interpreter.get(), &TScriptInterpreter::laufBeendet, this, [this] {
         m_automatenlauf = false;
@@ -95,10 +96,17 @@ void TPagorexKern::starteTest() {
 }
 
 void TPagorexKern::stoppe() {
-    if (m_interpreter->laeuft()) m_interpreter->stoppe();
+    if (!m_interpreter->laeuft()) return;
+    m_interpreter->stoppe();
+    // A line that waits in a box would otherwise hold the stop until
+    // somebody at the screen answers it.
+    m_ansicht.fenster.closeRunBoxes();
 }
 
-void TPagorexKern::beenden() { m_ansicht.fenster.closeProgram(); }
+void TPagorexKern::beenden() {
+    m_ansicht.fenster.closeRunBoxes();
+    m_ansicht.fenster.closeProgram();
+}
 
 bool TPagorexKern::skriptFernStarten(const QString& pfad) {
     m_ansicht.editor.setScriptEditorVisible(true);

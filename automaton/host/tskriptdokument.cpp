@@ -20,6 +20,7 @@ function info(e, i, formen) {
     type: typeof e.type === 'string' ? e.type.toLowerCase() : '',
     value: steuer.includes(tag) && e.value != null ? String(e.value) : '',
     href: typeof e.href === 'string' ? e.href : '',
+    checked: e.checked === true,
     form: f ? Array.prototype.indexOf.call(formen, f) : -1
   };
 }
@@ -47,6 +48,7 @@ TElementInfo zuInfo(const QVariantMap& m) {
     info.value = m.value(QStringLiteral("value")).toString();
     info.href = m.value(QStringLiteral("href")).toString();
     info.form = m.value(QStringLiteral("form")).toInt();
+    info.checked = m.value(QStringLiteral("checked")).toBool();
     return info;
 }
 
@@ -183,6 +185,54 @@ bool TSkriptDokument::setChecked(int index, bool checked) {
     const auto wert = elementAbfrage(
         index, QStringLiteral("if (typeof e.checked !== 'boolean') return false; e.checked = %1; return true;")
                    .arg(checked ? QStringLiteral("true") : QStringLiteral("false")));
+    return wert && wert->toBool();
+}
+
+namespace {
+
+QList<int> zahlen(const QVariant& wert) {
+    QList<int> liste;
+    for (const QVariant& v : wert.toList()) liste.append(v.toInt());
+    return liste;
+}
+
+}  // namespace
+
+std::optional<QList<int>> TSkriptDokument::selectorIndices(const QString& css) {
+    // An invalid selector throws, which the query reports as no answer.
+    const auto wert = abfrage(QStringLiteral("const stelle = Array.from(alle);"
+                                             " return Array.from(d.querySelectorAll(%1), e => stelle.indexOf(e));")
+                                  .arg(jsText(css)));
+    if (!wert) return std::nullopt;
+    return zahlen(*wert);
+}
+
+QList<int> TSkriptDokument::labelIndices(const QString& label) {
+    const auto wert = abfrage(QStringLiteral(
+        "const text = %1.trim(); const stelle = Array.from(alle); const treffer = new Set();"
+        "for (const l of d.getElementsByTagName('label')) {"
+        // A label around its control reads without the control's own text.
+        "  const k = l.cloneNode(true);"
+        "  k.querySelectorAll('input, select, textarea, button').forEach(x => x.remove());"
+        "  if ((k.textContent || '').trim() !== text) continue;"
+        "  const e = l.control || (l.htmlFor ? d.getElementById(l.htmlFor) : null);"
+        "  if (e) treffer.add(e);"
+        "}"
+        "for (const e of d.querySelectorAll('[aria-label]')) {"
+        "  if (e.getAttribute('aria-label').trim() === text) treffer.add(e);"
+        "}"
+        "return Array.from(treffer, e => stelle.indexOf(e)).filter(i => i >= 0).sort((a, b) => a - b);")
+                                  .arg(jsText(label)));
+    return wert ? zahlen(*wert) : QList<int>();
+}
+
+bool TSkriptDokument::selectOptionByText(int index, const QString& text) {
+    if (index < 0) return false;
+    const auto wert = elementAbfrage(
+        index, QStringLiteral("if (!e.options) return false; const text = %1.trim();"
+                              " const o = Array.from(e.options).find(o => (o.text || '').trim() === text);"
+                              " if (!o) return false; e.value = o.value; o.selected = true; return true;")
+                   .arg(jsText(text)));
     return wert && wert->toBool();
 }
 

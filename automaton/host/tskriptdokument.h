@@ -42,6 +42,10 @@ public:
     bool invokeMember(int index, const QString& member) override;
     bool setChecked(int index, bool checked) override;
 
+    std::optional<QList<int>> selectorIndices(const QString& css) override;
+    QList<int> labelIndices(const QString& label) override;
+    bool selectOptionByText(int index, const QString& text) override;
+
     QList<TFormularInfo> forms() override;
     bool submitForm(int formNumber) override;
 

@@ -39,6 +39,8 @@ void TWevrinEinstellungen::laden(const QString& programmOrdner) {
     leseText(key, QStringLiteral("FERNBROWSER"), fernbrowser);
     const auto port = key.readInteger(QStringLiteral("FERNBROWSERPORT"));
     if (port.ok() && port.value > 0 && port.value <= 0xFFFF) fernbrowserPort = static_cast<quint16>(port.value);
+    const auto frisch = key.readBool(QStringLiteral("FRISCHESITZUNG"));
+    if (frisch.ok()) frischeSitzung = frisch.value;
 
     // Measured against the stored names, a file dropped at start is a change
     // and is written back as empty.

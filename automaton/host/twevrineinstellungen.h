@@ -27,6 +27,9 @@ struct TWevrinEinstellungen {
     // loopback remote-debugging port of one the user runs (0: start our own).
     QString fernbrowser = QStringLiteral("chromium");  // "FERNBROWSER"
     quint16 fernbrowserPort = 0;                        // "FERNBROWSERPORT"
+    // Every run starts without the cookies and page storage of the
+    // runs before, as a new visitor would ("FRISCHESITZUNG").
+    bool frischeSitzung = false;
 
     // Reads the key (created if missing). A macro file that no longer
     // exists comes up empty; an empty first slot becomes "Demo.vks" in the

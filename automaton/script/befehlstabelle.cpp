@@ -57,6 +57,27 @@ QString dreiFelder(const QString& zeile, const QStringList&) {
     return wort + QStringLiteral(" needs form, field and value separated by commas");
 }
 
+// "WORT:" seconds "," what to wait for.
+QString warteZeile(const QString& zeile, const QStringList&) {
+    const QString wort = zeile.left(zeile.indexOf(QLatin1Char(':')) + 1);
+    const QString rest = nachErstem(zeile, QLatin1Char(':'));
+    const qsizetype komma = rest.indexOf(QLatin1Char(','));
+    int sekunden = 0;
+    if (komma < 0 || komma + 1 == rest.size()) return wort + QStringLiteral(" needs seconds, \",\" and what to wait for");
+    if (!hatPlatzhalter(rest.left(komma)) && !ZahlText::parseInt(rest.left(komma), &sekunden)) {
+        return wort + QStringLiteral(" needs a whole number of seconds before the \",\"");
+    }
+    return {};
+}
+
+// "WORT:" what finds the element "," value.
+QString zielUndWert(const QString& zeile, const QStringList&) {
+    const QString rest = nachErstem(zeile, QLatin1Char(':'));
+    if (rest.indexOf(QLatin1Char(',')) > 0) return {};
+    const QString wort = zeile.left(zeile.indexOf(QLatin1Char(':')) + 1);
+    return wort + QStringLiteral(" needs what finds the element, \",\" and the value");
+}
+
 QString dateiUndText(const QString& zeile, const QStringList&) {
     if (nachErstem(zeile, QLatin1Char(':')).contains(QLatin1Char(';'))) return {};
     const QString wort = zeile.left(zeile.indexOf(QLatin1Char(':')) + 1).trimmed();
@@ -137,10 +158,17 @@ std::vector<TBefehl> baueTabelle() {
         enthaelt("SETZAHL1=", G::B),
         enthaelt("SETZAHL2=", G::B),
         {QStringLiteral("QUIT"), V::GanzeZeile, G::B, {}},
+        {QStringLiteral("NEUESITZUNG"), V::GanzeZeile, G::B, {}},
         enthaelt("BEDINGUNG:", G::B, [](const QString& z, const QStringList& f) { return vergleichPruefen(z, f, 10); }),
         enthaelt("BEDINGUNGTEXT:", G::B,
                  [](const QString& z, const QStringList& f) { return vergleichPruefen(z, f, 14); }),
 
+        // Only at the start of a line: a selector or a label may hold any
+        // keyword of the rows below.
+        {QStringLiteral("WARTEAUFTEXT:"), V::BeginntMit, G::D, warteZeile},
+        {QStringLiteral("WARTEAUFELEMENT:"), V::BeginntMit, G::D, warteZeile},
+        {QStringLiteral("SELEKTOR:"), V::BeginntMit, G::D, zielUndWert},
+        {QStringLiteral("BESCHRIFTUNG:"), V::BeginntMit, G::D, zielUndWert},
         enthaelt("EXECFUNC:", G::D),
         enthaelt("INDEX:", G::D, dreiFelder),
         enthaelt("INPUTBOX_T1:", G::D),

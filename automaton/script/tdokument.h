@@ -38,6 +38,7 @@ struct TElementInfo {
     QString value;    // current value property of form controls, empty otherwise
     QString href;     // target of links, empty otherwise
     int form = -1;    // number of the form the element belongs to, -1 when none
+    bool checked = false;  // a ticked check box or radio button
 };
 
 struct TFormularInfo {
@@ -89,6 +90,28 @@ public:
     // false for elements without a checked state. The caller fires the
     // change handler itself.
     virtual bool setChecked(int index, bool checked) = 0;
+
+    // --- finding elements as web pages describe them
+    // Source indices of the elements a CSS selector matches, in document
+    // order; nullopt when the selector is not valid (or the page unreachable).
+    virtual std::optional<QList<int>> selectorIndices(const QString& css) {
+        Q_UNUSED(css);
+        return std::nullopt;
+    }
+    // Source indices of the controls whose label (a LABEL element, or an
+    // aria-label) reads the text, blanks at the ends aside.
+    virtual QList<int> labelIndices(const QString& label) {
+        Q_UNUSED(label);
+        return {};
+    }
+    // Selects the option of a SELECT whose visible text is the text; false
+    // when the element is no SELECT or has no such option. The caller fires
+    // the change handler.
+    virtual bool selectOptionByText(int index, const QString& text) {
+        Q_UNUSED(index);
+        Q_UNUSED(text);
+        return false;
+    }
 
     // --- forms
     virtual QList<TFormularInfo> forms() = 0;

@@ -22,6 +22,8 @@
 
 namespace {
 
+const QString kAuswahl = QStringLiteral("AUSWAHL:");
+
 // The page needs a moment between focusing a file input, filling the
 // clipboard and pasting.
 constexpr int kDateifeldPauseMs = 10;
@@ -105,6 +107,12 @@ std::optional<TFormularInfo> TElementAdressierung::formularFinden(TDokument& dok
     for (const TFormularInfo& formular : formulare) {
         if (istNummer ? formular.nummer == nummer : formular.name == form) return formular;
     }
+    // Many applications give their forms an id and no name; the id counts
+    // only where no form carries the text as its name.
+    if (istNummer) return std::nullopt;
+    for (const TFormularInfo& formular : formulare) {
+        if (formular.id == form) return formular;
+    }
     return std::nullopt;
 }
 
@@ -124,19 +132,23 @@ void TElementAdressierung::ControlSetzen(const QString& form, const QString& fel
         if (wert.toUpper() == QLatin1String("SUBMIT")) {
             // Submitting is the whole action: the page is about to go, and no
             // field named like the action word is changed.
-            dokument->submitForm(formular->nummer);
+            if (dokument->submitForm(formular->nummer)) eingabeAbwarten();
             return;
         }
         // An empty field name would match every element without a name or id.
         if (feld.isEmpty()) return;
         QHash<int, TElementInfo> nachIndex;
         for (const TElementInfo& element : dokument->elements()) nachIndex.insert(element.index, element);
+        bool gefunden = false;
         for (const int index : formular->elemente) {
             const auto it = nachIndex.constFind(index);
             if (it == nachIndex.cend()) continue;
             if (it->name != feld && it->id != feld) continue;
+            gefunden = true;
             aktion(*dokument, *it, wert, false);  // errors on single elements are ignored
         }
+        // The run goes on, but a misspelt field must not pass unnoticed.
+        if (!gefunden) m_status.setStatusPanel(feldFehlt(form, feld));
         return;
     }
 
@@ -164,18 +176,37 @@ bool TElementAdressierung::aktion(TDokument& dokument, const TElementInfo& eleme
         // Ticks a check box or radio button, as a user would.
         return dokument.setChecked(i, true) && dokument.fireChange(i);
     }
+    if (wort == QLatin1String("UNCHECKED")) return dokument.setChecked(i, false) && dokument.fireChange(i);
+    // An option by the text the user sees; its value is often a database id.
+    if (wert.startsWith(kAuswahl, Qt::CaseInsensitive)) {
+        return dokument.selectOptionByText(i, wert.mid(kAuswahl.size())) && dokument.fireChange(i);
+    }
     if (wort == QLatin1String("SETFOCUS")) {
         // The element's focus is worth nothing while the keyboard focus is
         // elsewhere in the window (the editor, after F4).
         seite().focusView();
         return dokument.setFocus(i);
     }
-    if (wert.toUpper() == QLatin1String("CLICK")) return dokument.click(i);
+    if (wert.toUpper() == QLatin1String("CLICK")) {
+        if (!dokument.click(i)) return false;
+        eingabeAbwarten();
+        return true;
+    }
     if (element.type == QLatin1String("file")) {
         dateiFeld(dokument, element, wert, indexAdressierung);
         return true;
     }
     return dokument.setValue(i, wert) && dokument.fireChange(i);
+}
+
+QString TElementAdressierung::feldFehlt(const QString& form, const QString& feld) {
+    return QStringLiteral("Fehler Script: Feld ") + feld + QStringLiteral(" nicht in Formular ") + form;
+}
+
+void TElementAdressierung::eingabeAbwarten() {
+    // A click or a submit that starts a load is announced by the page only
+    // once it has handled it; with READYON the next line runs on the new page.
+    if (m_zustand.Bereit) seite().settleInput();
 }
 
 // A page cannot set a file input's value; the path is typed in through the

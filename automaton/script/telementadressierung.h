@@ -62,16 +62,21 @@ public:
     // done.
     void befehlFormular(const QString& zeile);
 
-private:
     // The document `Rahmen` names (frame by name, else by number), else the
     // top document. Throws TickFehler when there is none.
     std::unique_ptr<TDokument> dokumentWaehlen();
-    static std::optional<TFormularInfo> formularFinden(TDokument& dokument, const QString& form);
     // One action on one element; false when it failed.
     bool aktion(TDokument& dokument, const TElementInfo& element, const QString& wert,
                 bool indexAdressierung);
+
+private:
+    static std::optional<TFormularInfo> formularFinden(TDokument& dokument, const QString& form);
     void dateiFeld(TDokument& dokument, const TElementInfo& element, const QString& wert,
                    bool indexAdressierung);
+
+    // The status text of a field that no element of the form carries.
+    static QString feldFehlt(const QString& form, const QString& feld);
+    void eingabeAbwarten();
 
     // The embedded browser's page, or the external one's in remote mode.
     TSeitenAnsicht& seite();

@@ -15,6 +15,10 @@ public:
     // not be destroyed inside this call (the interpreter is still in its
     // tick), so implementations close through the event loop.
     virtual void closeProgram() = 0;
+    // Closes the boxes a run may have opened (messages, questions, input
+    // boxes, the message window), as if their user had cancelled them, so
+    // that a stop from outside acts at once.
+    virtual void closeRunBoxes() {}
     // The message window of "MELDUNG:" (no caption, large centred text,
     // one OK button); modal.
     virtual void showMessageWindow(const QString& text) = 0;

@@ -49,6 +49,8 @@ TScriptInterpreter::TScriptInterpreter(TScriptZustand& zustand, const TBrowserAn
       m_clock(clock),
       m_elementAdressierung(zustand, ansicht.seite, ansicht.fernmodus, ansicht.editor, ansicht.status),
       m_seitensuche(zustand, ansicht, [this](const QString& name) { emit variableGeaendert(name); }),
+      m_webBefehle(zustand, ansicht, m_elementAdressierung, clock, [this] { entferneKopf(); },
+                   [this] { return m_laufNummer; }),
       m_dialoge(m_ansicht.fenster) {
     m_timer.setSingleShot(false);
     setzeIntervall(m_zustand.Tempo);
@@ -116,6 +118,9 @@ void TScriptInterpreter::laufBeginnt(const QString& datei) {
     m_kopfUrsprung = {};
     m_seiteAngefordert = false;
     m_dialoge.nimmMeldungen();
+    // Cookies of an earlier run would land a login script on the page
+    // after the login.
+    if (m_frischeSitzung) seite().clearSession();
 }
 
 
@@ -517,7 +522,9 @@ void TScriptInterpreter::baueRegeln() {
         {QStringLiteral("RIGHTBUTTONOFF"), schalter([this] { setzeSchalter(m_zustand.RechteTaste, false); })},
     };
     TSeitensuche& s = m_seitensuche;
+    TWebBefehle& w = m_webBefehle;
     handler.insert(QHash<QString, Ausfuehren>{
+        {QStringLiteral("NEUESITZUNG"), [&w](const QString&) { w.neueSitzung(); }},
         {QStringLiteral("SCROLLH:"), [this](const QString& zeile) { scrollen(zeile, true); }},
         {QStringLiteral("SCROLLV:"), [this](const QString& zeile) { scrollen(zeile, false); }},
         {QStringLiteral("SETSCRIPTW="), [this](const QString& zeile) { panelBreite(zeile, true); }},
@@ -541,6 +548,10 @@ void TScriptInterpreter::baueRegeln() {
     });
     TElementAdressierung& e = m_elementAdressierung;
     handler.insert(QHash<QString, Ausfuehren>{
+        {QStringLiteral("WARTEAUFTEXT:"), [&w](const QString& zeile) { w.warteAufText(zeile); }},
+        {QStringLiteral("WARTEAUFELEMENT:"), [&w](const QString& zeile) { w.warteAufElement(zeile); }},
+        {QStringLiteral("SELEKTOR:"), [&w](const QString& zeile) { w.selektor(zeile); }},
+        {QStringLiteral("BESCHRIFTUNG:"), [&w](const QString& zeile) { w.beschriftung(zeile); }},
         {QStringLiteral("EXECFUNC:"), [this](const QString& zeile) { execFunc(zeile); }},
         {QStringLiteral("INDEX:"), [&e](const QString& zeile) { e.befehlFormular(zeile); }},
         {QStringLiteral("INPUTBOX_T1:"), [&s](const QString& zeile) { s.inputBox(zeile, QStringLiteral("T1")); }},

@@ -7,6 +7,7 @@
 #include "automaton/script/tlaufprotokoll.h"
 #include "automaton/script/tplatzhalterzeile.h"
 #include "automaton/script/tseitensuche.h"
+#include "automaton/script/twebbefehle.h"
 
 #include <QObject>
 #include <QString>
@@ -115,6 +116,8 @@ public:
     QString wartegrund() const { return m_wartegrund; }
 
     TElementAdressierung& elementAdressierung() { return m_elementAdressierung; }
+    // Every run starts with a fresh session (the setting "FRISCHESITZUNG").
+    void setFrischeSitzung(bool an) { m_frischeSitzung = an; }
     TSeitensuche& seitensuche() { return m_seitensuche; }
 
     // --- for the commands
@@ -218,6 +221,8 @@ private:
     Clock& m_clock;
     TElementAdressierung m_elementAdressierung;
     TSeitensuche m_seitensuche;
+    TWebBefehle m_webBefehle;
+    bool m_frischeSitzung = false;
 
     QTimer m_timer;
     bool m_laeuft = false;

@@ -17,8 +17,12 @@ struct TScriptZustand {
     QString TEXT1;
     QString TEXT2;
     // TEXT2 as the command line gave it: the shop password of the hand-off.
-    // The status label hides TEXT2 while it still holds that value.
+    // The status label and the remote control hide TEXT2 while it still
+    // holds that value.
     std::optional<QString> TEXT2AmStart;
+    // What is shown instead; fixed, so it does not tell the length either.
+    static constexpr const char* kText2Maske = "****";
+    bool text2Verdeckt() const { return TEXT2AmStart && !TEXT2.isEmpty() && TEXT2 == *TEXT2AmStart; }
     double ZAHL1 = 0;
     double ZAHL2 = 0;
 

@@ -34,6 +34,9 @@ public:
     // Gives the keyboard focus to the page view, as a user's click into it
     // would, so that keys sent next reach the page's focused element.
     virtual void focusView() {}
+    // Forgets the cookies and the current page's storage, so the
+    // next page meets a new visitor.
+    virtual void clearSession() {}
     // After synthetic input: returns once the page has handled it, so that a
     // load it starts (a link, a submit) is under way when the next line runs.
     virtual void settleInput() {}

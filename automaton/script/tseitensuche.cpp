@@ -61,14 +61,15 @@ bool erfuellt(const Vergleich& v, const QString& op) {
 
 }  // namespace
 
+const QString TSeitensuche::kSucheImFernmodus =
+    QStringLiteral("Warnung: SUCHE: liest die Seite des eingebetteten Browsers, nicht die des externen");
+
 TSeitensuche::TSeitensuche(TScriptZustand& zustand, const TBrowserAnsicht& ansicht,
                            Melder variableGeaendert)
     : m_zustand(zustand), m_ansicht(ansicht), m_variableGeaendert(std::move(variableGeaendert)) {}
 
 QString TSeitensuche::statusTexte(const TScriptZustand& z) {
-    // A fixed mask, so the label does not tell the password's length either.
-    const bool verdeckt = z.TEXT2AmStart && !z.TEXT2.isEmpty() && z.TEXT2 == *z.TEXT2AmStart;
-    const QString text2 = verdeckt ? QStringLiteral("****") : z.TEXT2;
+    const QString text2 = z.text2Verdeckt() ? QString::fromLatin1(TScriptZustand::kText2Maske) : z.TEXT2;
     return QStringLiteral("T1:") + z.TEXT1 + QStringLiteral("  T2:") + text2 + QStringLiteral("  ") +
            statusZahlen(z);
 }
@@ -209,6 +210,9 @@ std::optional<QString> TSeitensuche::leseMarkup(bool eingebettet) {
 void TSeitensuche::suche(const QString& zeile) {
     entferneKopf();
     const QString text = zeile.mid(6);
+    // The one page reader that stays on the embedded browser; a script
+    // written for the external page would branch on the wrong page unseen.
+    if (m_zustand.Fernsteuerung) m_ansicht.status.setStatusBarError(kSucheImFernmodus);
     const std::optional<QString> markup = leseMarkup(true);
     if (!markup) return;  // no document: both lines stay
     if (finde(*markup, text) >= 0) {

@@ -30,6 +30,9 @@ struct TScriptZustand;
 // told the variable's name, so the remote-control items follow.
 class TSeitensuche {
 public:
+    // In remote mode "SUCHE:" still reads the embedded page; the status bar says so.
+    static const QString kSucheImFernmodus;
+
     // Told the name ("TEXT1", "ZAHL2", ...) of every variable a command changed.
     using Melder = std::function<void(const QString& variable)>;
 

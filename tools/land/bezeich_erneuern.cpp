@@ -42,7 +42,7 @@ int main(int argc, char** argv) {
 
     TForm1 form;
     const TBefehle befehle = verdrahten(form);
-    const QList<QWidget*> fenster = Sprachfenster(form, befehle.ausgabe->mailer());
+    const QList<QWidget*> fenster = Sprachfenster(form, befehle);
 
     const QString basisPfad = land + QStringLiteral("bezeich.txt");
     const auto alteZeilen = TextFile::readLines(basisPfad);

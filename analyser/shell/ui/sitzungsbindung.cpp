@@ -74,6 +74,7 @@ void SitzungsBindung::fensterBinden(QWidget* fenster) {
         if (!w->objectName().isEmpty()) nachName.insert(w->objectName(), w);
     }
     for (const TEinstellung& e : Einstellungstabelle::alle()) {
+        if (!e.mitSitzung) continue;  // no control holds it
         QString steuer = e.name;
         if (e.typ == TWertTyp::Schalter) steuer.replace(QLatin1String("Chekcbox"), QLatin1String("CheckBox"));
         QWidget* w = nachName.value(steuer);

@@ -50,7 +50,16 @@ Zahlenwahl::Zahlenwahl(TSitzung& sitzung, QWidget* parent) : QDialog(parent), m_
     m_rechnen = Formbau::button(this, QStringLiteral("RechnenButton"), QStringLiteral("&Rechnen"));
     m_ok = Formbau::button(this, QStringLiteral("OKButton"), QStringLiteral("OK"));
     m_abbrechen = Formbau::button(this, QStringLiteral("AbbrechenButton"), QStringLiteral("Abbrechen"));
-    for (QPushButton* b : {m_zufallKnopf, m_rechnen, m_ok, m_abbrechen}) b->setAutoDefault(false);
+    m_system = Formbau::button(this, QStringLiteral("SystemButton"), QStringLiteral("&Verkürztes System"),
+                               QStringLiteral("Ein verkürztes System über die gewählten Zahlen berechnen"));
+    for (QPushButton* b : {m_zufallKnopf, m_rechnen, m_ok, m_abbrechen, m_system}) b->setAutoDefault(false);
+    m_system->setVisible(static_cast<bool>(systemAufruf()));
+    connect(m_system, &QPushButton::clicked, this, [this] {
+        // The dialog's own command ends; the system window takes the numbers.
+        const std::vector<int> zahlen = m_wahl.gepruefte();
+        reject();
+        if (systemAufruf()) systemAufruf()(zahlen);
+    });
     m_ok->setDefault(true);
     connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_abbrechen, &QPushButton::clicked, this, &QDialog::reject);
@@ -66,6 +75,7 @@ Zahlenwahl::Zahlenwahl(TSitzung& sitzung, QWidget* parent) : QDialog(parent), m_
     auto* knoepfe = new QHBoxLayout;
     knoepfe->addWidget(m_speichern);
     knoepfe->addWidget(m_laden);
+    knoepfe->addWidget(m_system);
     knoepfe->addStretch(1);
     knoepfe->addWidget(m_zufallKnopf);
     knoepfe->addWidget(m_rechnen);
@@ -237,6 +247,11 @@ void Zahlenwahl::takt() {
 
 void Zahlenwahl::zufallBeschriften() {
     if (!m_zufall.beschriftung().isEmpty()) m_zufallKnopf->setText(m_zufall.beschriftung());
+}
+
+std::function<void(const std::vector<int>&)>& Zahlenwahl::systemAufruf() {
+    static std::function<void(const std::vector<int>&)> aufruf;
+    return aufruf;
 }
 
 void Zahlenwahl::done(int ergebnis) {

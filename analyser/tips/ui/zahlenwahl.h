@@ -8,6 +8,7 @@
 
 #include <array>
 #include <functional>
+#include <vector>
 
 class QAbstractButton;
 class QCheckBox;
@@ -65,6 +66,11 @@ public:
     QAbstractButton* speichernKnopf() const { return m_speichern; }
     QAbstractButton* ladenKnopf() const { return m_laden; }
     QTimer* zufallsTakt() const { return m_takt; }
+    QPushButton* systemKnopf() const { return m_system; }
+
+    // What "&Verkürztes System" does with the checked numbers; the button
+    // shows only in dialogs made while one is set.
+    static std::function<void(const std::vector<int>&)>& systemAufruf();
 
     void done(int ergebnis) override;
 
@@ -93,6 +99,7 @@ private:
     QPushButton* m_abbrechen = nullptr;
     QPushButton* m_rechnen = nullptr;
     QPushButton* m_zufallKnopf = nullptr;
+    QPushButton* m_system = nullptr;
     QAbstractButton* m_speichern = nullptr;
     QAbstractButton* m_laden = nullptr;
     QTimer* m_takt = nullptr;

@@ -70,7 +70,15 @@ bool TBrowserSeite::acceptNavigationRequest(const QUrl& url, NavigationType, boo
 }
 
 QWebEnginePage* TBrowserSeite::createWindow(WebWindowType) {
+    if (!m_popupUhr.isValid()) m_popupUhr.start();
+    const qint64 jetzt = m_popupUhr.elapsed();
+    while (!m_popupZeiten.empty() && jetzt - m_popupZeiten.front() >= 1000) m_popupZeiten.pop_front();
+    if (m_popupZeiten.size() >= static_cast<std::size_t>(kPopupsJeSekunde)) {
+        emit popupUeberGrenze();
+        return nullptr;
+    }
     if (neuesFensterErlaubt && !neuesFensterErlaubt()) return nullptr;
+    m_popupZeiten.push_back(jetzt);
     return new PopupFaenger(profile(), this);
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QTimer>
 #include <QUrl>
 #include <QWebEnginePage>
 
+#include <deque>
 #include <functional>
 
 // The page of the embedded browser. It hands the decisions the engine asks
@@ -35,6 +37,9 @@ public:
     // user input held back.
     void eingabeAbwarten();
     static constexpr int kEingabeWartenMs = 500;
+    // A page that opens window after window would grow the engine without
+    // end; more than this many in one second are refused.
+    static constexpr int kPopupsJeSekunde = 5;
 
 signals:
     // The address a new window wanted to show.
@@ -48,6 +53,8 @@ signals:
     // can come only after the run's next line.
     void seiteGehtGleich();
     void eingabeVerarbeitet();
+    // A new window was refused because the page opened too many at once.
+    void popupUeberGrenze();
 
 protected:
     bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) override;
@@ -64,4 +71,6 @@ private:
     // A page that announced its end but was not left after all (a download,
     // a cancelled navigation) ends the wait when this runs out.
     QTimer m_angekuendigt;
+    QElapsedTimer m_popupUhr;
+    std::deque<qint64> m_popupZeiten;  // ms on m_popupUhr of the windows of the last second
 };

@@ -8,6 +8,7 @@
 #include "automaton/host/trekorder.h"
 #include "automaton/host/telementinspektor.h"
 #include "automaton/host/tpagorexkern.h"
+#include "automaton/host/seitenskript.h"
 #include "automaton/host/ui/fenstermaus.h"
 #include "automaton/host/ui/tauswahlfenster.h"
 #include "automaton/host/ui/tbrowserseite.h"
@@ -29,6 +30,8 @@
 #include <QComboBox>
 #include <QDir>
 #include <QGridLayout>
+#include <QInputDialog>
+#include <QMessageBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -45,7 +48,9 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QWebEngineCookieStore>
 #include <QWebEngineProfile>
+#include <QWebEngineScript>
 #include <QWebEngineSettings>
 #include <QWebEngineView>
 
@@ -133,7 +138,14 @@ TMainForm::TMainForm(TEingabe& eingabe, Clock& clock, const QStringList& argumen
     m_statusLeiste2 = new QLabel;
     m_statusLeiste2->setObjectName(QStringLiteral("StatusBarPanel2"));
     m_statusLeiste2->setMaximumWidth(1000);
-    for (QLabel* panel : {m_statusLeiste1, m_statusLeiste2}) panel->setFrameShape(QFrame::StyledPanel);
+    for (QLabel* panel : {m_statusLeiste1, m_statusLeiste2}) {
+        panel->setFrameShape(QFrame::StyledPanel);
+        // Page markup shows as the text it is, on one line of fixed height:
+        // the bar must not grow and move the page under recorded positions.
+        panel->setTextFormat(Qt::PlainText);
+        panel->setFixedHeight(panel->fontMetrics().height() + 2 * panel->frameWidth() + 2);
+    }
+    m_statusLeiste2->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     statusBar()->addWidget(m_statusLeiste1);
     statusBar()->addWidget(m_statusLeiste2, 1);
 
@@ -326,6 +338,8 @@ void TMainForm::verbindeBrowser() {
         // one embedded browser.
         m_seite->load(url);
     });
+    connect(m_seite, &TBrowserSeite::popupUeberGrenze, this,
+            [this] { setStatusPanel(QStringLiteral("Popup wurde geblockt")); });
     connect(m_seite, &QWebEnginePage::loadStarted, this, [this] {
         m_laedt = true;
         m_seite->bildWartenAbbrechen();
@@ -357,6 +371,7 @@ void TMainForm::verbindeBrowser() {
         m_kern->ereignisse().skriptFehler();
     });
     connect(m_seite, &QWebEnginePage::urlChanged, this, [this](const QUrl& url) {
+        ankerErreicht(url);
         if (!m_leiste->adresse->hasFocus() && !url.isEmpty()) m_leiste->adresse->setEditText(url.toString());
     });
 }
@@ -541,7 +556,7 @@ void TMainForm::elementUnterMausZeigen() {
     if (body.isEmpty() || body == QLatin1String("0")) return;
     const std::optional<int> index = dokument->elementAt(m_browser->mapFromGlobal(m_eingabe.cursorPosition()));
     if (!index) return;
-    if (const auto html = dokument->elementText(*index, TElementText::OuterHtml)) m_statusLeiste2->setText(*html);
+    if (const auto html = dokument->elementText(*index, TElementText::OuterHtml)) setStatusBarError(*html);
 }
 
 void TMainForm::schalterZeigen() {
@@ -643,7 +658,23 @@ void TMainForm::navigate(const QString& address) {
     // before must not end the wait for it.
     m_seite->bildWartenAbbrechen();
     // A typed address may leave out the scheme ("www.example.org").
-    m_seite->load(QUrl::fromUserInput(address.trimmed()));
+    const QUrl ziel = QUrl::fromUserInput(address.trimmed());
+    // (The same address again is a reload, with its load.)
+    const QUrl jetzt = m_seite->url();
+    const bool imDokument = ziel.hasFragment() && !jetzt.isEmpty() && ziel != jetzt &&
+                            ziel.adjusted(QUrl::RemoveFragment) == jetzt.adjusted(QUrl::RemoveFragment);
+    // A jump to an anchor of the page shown loads nothing, so no load would
+    // ever end the wait for it: the new address does (or, should the page
+    // refuse the jump, the longest wait for a page).
+    m_ankerZiel = imDokument ? ziel : QUrl();
+    m_seite->load(ziel);
+    if (imDokument) QTimer::singleShot(TBrowserSeite::kLaengstesWartenMs, this, [this, ziel] { ankerErreicht(ziel); });
+}
+
+void TMainForm::ankerErreicht(const QUrl& url) {
+    if (m_ankerZiel.isEmpty() || url != m_ankerZiel) return;
+    m_ankerZiel = QUrl();
+    if (!m_laedt) m_kern->ereignisse().seiteBereit();
 }
 
 bool TMainForm::hasDocument() { return !m_seite->url().isEmpty(); }
@@ -658,6 +689,11 @@ void TMainForm::cutSelection() { m_seite->triggerAction(QWebEnginePage::Cut); }
 QSize TMainForm::viewSize() { return m_browser->size(); }
 void TMainForm::focusView() { m_browser->setFocus(Qt::OtherFocusReason); }
 void TMainForm::settleInput() { m_seite->eingabeAbwarten(); }
+void TMainForm::clearSession() {
+    QWebEngineProfile* profil = m_seite->profile();
+    profil->cookieStore()->deleteAllCookies();
+    if (hasDocument()) m_seite->runJavaScript(QString::fromLatin1(kSpeicherLeeren), QWebEngineScript::ApplicationWorld);
+}
 
 // --- TFernmodus ------------------------------------------------------------------
 
@@ -697,7 +733,7 @@ void TMainForm::setBottomBarCollapsed(bool collapsed) { m_leiste->setEingeklappt
 
 void TMainForm::setStatusPanel(const QString& text) { m_leiste->statusPanel->setText(text); }
 void TMainForm::setStatusLabel(const QString& text) { m_leiste->statusLabel->setText(text); }
-void TMainForm::setStatusBarError(const QString& text) { m_statusLeiste2->setText(text); }
+void TMainForm::setStatusBarError(const QString& text) { m_statusLeiste2->setText(text.simplified()); }
 QString TMainForm::statusPanel() { return m_leiste->statusPanel->text(); }
 void TMainForm::setTestButtonCaption(const QString& caption) { m_testKnopf->setText(caption); }
 void TMainForm::setExecuteEnabled(bool enabled) { m_leiste->execute->setEnabled(enabled); }
@@ -713,6 +749,16 @@ void TMainForm::restoreAndRaiseApplication() {
     activateWindow();
 }
 void TMainForm::closeProgram() { QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection); }
+void TMainForm::closeRunBoxes() {
+    for (QWidget* fenster : QApplication::topLevelWidgets()) {
+        auto* dialog = qobject_cast<QDialog*>(fenster);
+        if (!dialog || !dialog->isVisible()) continue;
+        if (qobject_cast<QMessageBox*>(dialog) || qobject_cast<QInputDialog*>(dialog) ||
+            qobject_cast<TMsgBox*>(dialog)) {
+            dialog->reject();
+        }
+    }
+}
 void TMainForm::showMessageWindow(const QString& text) {
     m_msgBox->setText(text);
     m_msgBox->exec();

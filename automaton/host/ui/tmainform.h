@@ -9,6 +9,7 @@
 
 #include <QMainWindow>
 #include <QStringList>
+#include <QUrl>
 
 #include <array>
 #include <memory>
@@ -107,6 +108,7 @@ public:
     QSize viewSize() override;
     void focusView() override;
     void settleInput() override;
+    void clearSession() override;
     // TFernmodus
     bool startRemoteMode() override;
     void endRemoteMode() override;
@@ -140,6 +142,7 @@ public:
     void minimizeApplication() override;
     void restoreAndRaiseApplication() override;
     void closeProgram() override;
+    void closeRunBoxes() override;
     void showMessageWindow(const QString& text) override;
     void showElementAtMouse() override;
 
@@ -169,6 +172,8 @@ private:
     void statusZeigen();
     void elementUnterMausZeigen();
     void zeilenAmCursorEinfuegen(const QStringList& zeilen);
+    // The page shows the anchor a navigation line jumped to.
+    void ankerErreicht(const QUrl& url);
 
     TEingabe& m_eingabe;
     QPlainTextEdit* m_editor;
@@ -200,4 +205,5 @@ private:
 
     bool m_gezeigt = false;
     bool m_laedt = false;
+    QUrl m_ankerZiel;  // the anchor of the page a run waits for, empty when none
 };

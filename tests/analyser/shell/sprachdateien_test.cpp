@@ -82,7 +82,7 @@ TEST(Sprachdateien, BezeichTxtListsEveryComponentOfEveryWindowInWalkOrder) {
     TempEnvironment env;
     TForm1 form;
     const TBefehle befehle = verdrahten(form);
-    const QList<QWidget*> fenster = Sprachfenster(form, befehle.ausgabe->mailer());
+    const QList<QWidget*> fenster = Sprachfenster(form, befehle);
     for (QWidget* f : Fensterliste::anwendung().fenster()) {
         EXPECT_TRUE(fenster.contains(f)) << "window missing from Sprachfenster: " << f->objectName().toStdString();
     }
@@ -455,7 +455,7 @@ TEST(Sprachdateien, EveryControlReadsAsWhatItIsInGermanAndEnglish) {
     }
 
     // The dialogs the commands show.
-    for (QWidget* dialog : Sprachfenster(form, befehle.ausgabe->mailer())) {
+    for (QWidget* dialog : Sprachfenster(form, befehle)) {
         if (dialog == &form) continue;
         const QStringList fehler = fensterPruefen(dialog);
         EXPECT_TRUE(fehler.isEmpty()) << fehler.join(u'\n').toStdString();

@@ -188,7 +188,7 @@ TEST_F(FernsteuerungTest, AScriptThatCannotBeReadStartsNothing) {
 
 TEST_F(FernsteuerungTest, QuitClosesTheProgram) {
     execute({QStringLiteral("Quit")});
-    EXPECT_EQ(ansicht.log, QStringList{"close"});
+    EXPECT_EQ(ansicht.log, (QStringList{"close boxes", "close"}));
 }
 
 TEST_F(FernsteuerungTest, AClientReadsTheVariablesAndSeesTheirChanges) {
@@ -232,6 +232,60 @@ TEST_F(FernsteuerungTest, AClientReadsTheVariablesAndSeesTheirChanges) {
                                 QStringLiteral("TEXT1")}),
               QStringLiteral("('Tipp',)\n"));
     QDBusConnection::disconnectFromBus(QStringLiteral("klient"));
+}
+
+TEST_F(FernsteuerungTest, ThePasswordOfTheStartIsMaskedUntilAScriptSetsText2) {
+    fern.reset();
+    kern.reset();
+    starte({QStringLiteral("Tipp"), QStringLiteral("3"), QStringLiteral("geheim")});
+    kern->beimErstenZeigen();
+    fern = std::make_unique<TFernsteuerung>(*kern, ansicht, QDBusConnection::sessionBus(), programmName());
+    ASSERT_EQ(kern->zustand().TEXT2, QStringLiteral("geheim"));
+
+    QDBusConnection klient = QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("klient"));
+    Zuhoerer zuhoerer;
+    ASSERT_TRUE(klient.connect(fern->dienst(), QStringLiteral("/DDEPAGOREX"),
+                               QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("PropertiesChanged"),
+                               &zuhoerer, SLOT(geaendert(QString, QVariantMap, QStringList))));
+    const auto lies = [&]() {
+        QDBusMessage ruf = QDBusMessage::createMethodCall(fern->dienst(), QStringLiteral("/DDEPAGOREX"),
+                                                          QStringLiteral("org.valdrup.DDEPAGOREX"),
+                                                          QStringLiteral("Request"));
+        ruf << QStringLiteral("TEXT2");
+        const QDBusReply<QString> request = klient.call(ruf, QDBus::BlockWithGui, 10000);
+        QDBusMessage alle = QDBusMessage::createMethodCall(fern->dienst(), QStringLiteral("/DDEPAGOREX"),
+                                                           QStringLiteral("org.freedesktop.DBus.Properties"),
+                                                           QStringLiteral("GetAll"));
+        alle << QStringLiteral("org.valdrup.DDEPAGOREX");
+        const QDBusReply<QVariantMap> getAll = klient.call(alle, QDBus::BlockWithGui, 10000);
+        EXPECT_TRUE(request.isValid() && getAll.isValid());
+        return request.value() + QLatin1Char('|') + getAll.value().value(QStringLiteral("TEXT2")).toString();
+    };
+    EXPECT_EQ(lies(), QStringLiteral("****|****"));
+    EXPECT_EQ(gdbus(QStringList{QStringLiteral("call")} + ziel() +
+                    QStringList{QStringLiteral("--method"), QStringLiteral("org.valdrup.DDEPAGOREX.Request"),
+                                QStringLiteral("TEXT2")}),
+              QStringLiteral("('****',)\n"));
+
+    // Both text items go out after a text reader; the password stays home.
+    emit kern->variableGeaendert(QStringLiteral("TEXT1"));
+    emit kern->variableGeaendert(QStringLiteral("TEXT2"));
+    ansicht.setScript({"SETTEXT2=eigener Wert", "WARTEZEIT:100000"});
+    kern->starteTest();
+    kern->interpreter().Tick();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return zuhoerer.aenderungen.size() >= 2; }, 10000));
+    EXPECT_EQ(zuhoerer.aenderungen, (QStringList{"org.valdrup.DDEPAGOREX TEXT1=Tipp",
+                                                 "org.valdrup.DDEPAGOREX TEXT2=eigener Wert"}));
+    EXPECT_EQ(lies(), QStringLiteral("eigener Wert|eigener Wert"));
+    QDBusConnection::disconnectFromBus(QStringLiteral("klient"));
+}
+
+TEST_F(FernsteuerungTest, StoppClosesTheBoxesOfTheRun) {
+    ansicht.setScript({"WARTEZEIT:100000"});
+    kern->starteTest();
+    execute({QStringLiteral("STOPP")});
+    EXPECT_FALSE(laeuft());
+    EXPECT_EQ(ansicht.log, QStringList{"close boxes"});
 }
 
 }  // namespace

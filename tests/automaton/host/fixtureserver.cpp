@@ -57,6 +57,7 @@ void FixtureServer::readLog() {
     while (m_prozess.canReadLine()) {
         const QString zeile = QString::fromUtf8(m_prozess.readLine()).trimmed();
         if (zeile.startsWith(QLatin1String("GET "))) m_anfragen << zeile.mid(4);
+        if (zeile.startsWith(QLatin1String("POST "))) m_formulare << zeile.mid(5);
     }
 }
 
@@ -68,7 +69,13 @@ QStringList FixtureServer::requests() {
     return m_anfragen;
 }
 
+QStringList FixtureServer::posts() {
+    requests();
+    return m_formulare;
+}
+
 void FixtureServer::forgetRequests() {
     requests();
     m_anfragen.clear();
+    m_formulare.clear();
 }

@@ -30,6 +30,8 @@ public:
     QStringList requests();
     // How often a path was asked for.
     int requestCount(const QString& pathAndQuery) { return static_cast<int>(requests().count(pathAndQuery)); }
+    // The same for the forms posted (the server answers each with a redirect).
+    QStringList posts();
     void forgetRequests();
 
 private:
@@ -39,4 +41,5 @@ private:
     QProcess m_prozess;
     int m_port = 0;
     QStringList m_anfragen;
+    QStringList m_formulare;
 };

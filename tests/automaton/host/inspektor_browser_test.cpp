@@ -237,6 +237,49 @@ TEST_F(InspektorTest, FormLinesBuiltFromTheListsFillTheFormAgain) {
     EXPECT_EQ(js(QStringLiteral("document.forms[0].zahl.value")), QStringLiteral("2"));
 }
 
+// A form as web applications build it: a token first, boxes in both
+// states, a text area and a button element.
+const char* const kAnwendungsformular =
+    "<!DOCTYPE html><html><body><form id=\"f\" action=\"ziel.html\">"
+    "<input type=\"hidden\" name=\"csrf\" value=\"token-dieser-sitzung\">"
+    "<input type=\"checkbox\" name=\"aktiv\" checked>"
+    "<input type=\"checkbox\" name=\"archiv\">"
+    "<textarea name=\"notiz\">Zeile</textarea>"
+    "<button type=\"button\" name=\"mehr\" onclick=\"document.title='mehr'\">Mehr</button>"
+    "</form></body></html>";
+
+TEST_F(InspektorTest, BoxesTokensTextAreasAndButtonsGiveLinesThatWorkInTheNextSession) {
+    server.page(QStringLiteral("anwendung.html"), QString::fromUtf8(kAnwendungsformular));
+    laden(server.url(QStringLiteral("anwendung.html")));
+    ASSERT_TRUE(warteBis([this] { return eintraege(Liste::Felder).size() == 5; }));
+    EXPECT_EQ(eintraege(Liste::Felder),
+              QStringList({QStringLiteral("INPUT 5;aktiv;on"), QStringLiteral("INPUT 6;archiv;on"),
+                           QStringLiteral("TEXTAREA 7;notiz;Zeile"), QStringLiteral("BUTTON 8;mehr;"),
+                           QStringLiteral("INPUT 4;csrf;")}))
+        << "the token last and without its value";
+    klicken(Liste::Formulare, QStringLiteral("FORM 3;"));
+    form->skriptEditor()->clear();
+    // The user unticks one box and ticks the other before picking the fields.
+    js(QStringLiteral("const f = document.forms[0]; f.aktiv.checked = false; f.archiv.checked = true; true"));
+    klicken(Liste::Formulare, QStringLiteral("FORM 3;"));
+    for (const char* feld : {"INPUT 1;", "INPUT 2;", "TEXTAREA 3;", "BUTTON 4;", "INPUT 0;"}) {
+        klicken(Liste::Felder, QString::fromLatin1(feld), true);
+    }
+    EXPECT_EQ(editorZeilen(), QStringList({QStringLiteral("FORM:0,aktiv,UNCHECKED"),
+                                           QStringLiteral("FORM:0,archiv,CHECKED"), QStringLiteral("FORM:0,notiz,Zeile"),
+                                           QStringLiteral("FORM:0,mehr,CLICK"), QStringLiteral("FORM:0,csrf,[WERT]")}));
+
+    // Run back on a fresh page, without the token line.
+    laden(server.url(QStringLiteral("anwendung.html")));
+    form->skriptschlange().setLines(editorZeilen().mid(0, 4));
+    form->kern().starteTest();
+    ASSERT_TRUE(warteAufLaufende());
+    EXPECT_EQ(js(QStringLiteral("String(document.forms[0].aktiv.checked)")), QStringLiteral("false"));
+    EXPECT_EQ(js(QStringLiteral("String(document.forms[0].archiv.checked)")), QStringLiteral("true"));
+    EXPECT_EQ(js(QStringLiteral("document.title")), QStringLiteral("mehr"));
+    EXPECT_EQ(js(QStringLiteral("document.forms[0].csrf.value")), QStringLiteral("token-dieser-sitzung"));
+}
+
 TEST_F(InspektorTest, TemplateButtonsInsertTheirLines) {
     const std::pair<const char*, QStringList> faelle[] = {
         {"Get Z1", {QStringLiteral("SUCHEZAHL1: TEXT"), QStringLiteral("TEXT vor der Zahl"), QStringLiteral("TEXT nach der Zahl")}},

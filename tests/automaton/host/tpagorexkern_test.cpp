@@ -80,7 +80,7 @@ TEST_F(KernTest, StartingAFileRemembersItAndQuitClosesThroughTheWindow) {
     EXPECT_EQ(dialogs.messages.size(), 1);
 
     kern->beenden();
-    EXPECT_EQ(ansicht.log, QStringList{"close"});
+    EXPECT_EQ(ansicht.log, (QStringList{"close boxes", "close"}));
 }
 
 TEST_F(KernTest, SwitchesStartAsDesignedAndFollowScriptsAndTheSetting) {

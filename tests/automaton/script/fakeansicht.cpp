@@ -25,6 +25,7 @@ public:
         info.type = e->type;
         info.value = e->value;
         info.form = e->form;
+        info.checked = e->checked;
         return info;
     }
     std::optional<QString> elementText(int index, TElementText) override {

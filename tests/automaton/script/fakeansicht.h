@@ -108,6 +108,7 @@ public:
     std::unique_ptr<TDokument> document() override;
     void pasteClipboard() override { log << QStringLiteral("paste"); }
     void cutSelection() override { log << QStringLiteral("cut"); }
+    void clearSession() override { log << QStringLiteral("clear session"); }
     QSize viewSize() override { return {800, 600}; }
     bool startRemoteMode() override { log << QStringLiteral("remote on"); return false; }
     void endRemoteMode() override { log << QStringLiteral("remote off"); }
@@ -140,6 +141,7 @@ public:
     void minimizeApplication() override { log << QStringLiteral("minimize"); }
     void restoreAndRaiseApplication() override { log << QStringLiteral("raise"); }
     void closeProgram() override { log << QStringLiteral("close"); }
+    void closeRunBoxes() override { log << QStringLiteral("close boxes"); }
     void showMessageWindow(const QString& text) override {
         messageWindows << text;
         if (whileMessageWindowOpen) whileMessageWindowOpen();

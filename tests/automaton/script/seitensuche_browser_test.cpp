@@ -122,8 +122,11 @@ TEST_F(SeitenbefehleTest, FormAndIndexLinesActOnEveryKindOfField) {
 TEST_F(SeitenbefehleTest, AddressingErrors) {
     start();
     laden(server.url(QStringLiteral("shop.html")));
-    ausfuehren({"INDEX:INDEX,99999,CLICK", "FORM:0,gibtsnicht,x"});
+    ausfuehren({"INDEX:INDEX,99999,CLICK"});
     EXPECT_EQ(form->statusPanel(), "Fehler Script: Index => 99999 => CLICK");
+    // A field the form does not have is reported too; the run goes on.
+    ausfuehren({"FORM:0,gibtsnicht,x"});
+    EXPECT_EQ(form->statusPanel(), "Fehler Script: Feld gibtsnicht nicht in Formular 0");
     EXPECT_EQ(protokoll(), "");
 
     // A missing form is reported, and the line waits for it.

@@ -281,6 +281,13 @@ TEST_F(SeitensucheTest, SearchLooksAtTheEmbeddedPageInRemoteMode) {
     start({"SUCHE:eingebettet", "GEFUNDEN", "NICHT"});
     interpreter.Tick();
     EXPECT_EQ(ansicht.script(), QStringList{"GEFUNDEN"});
+    EXPECT_EQ(ansicht.statusBarError, TSeitensuche::kSucheImFernmodus) << "and says so";
+
+    zustand.Fernsteuerung = false;
+    ansicht.statusBarError.clear();
+    start({"SUCHE:eingebettet", "GEFUNDEN", "NICHT"});
+    interpreter.Tick();
+    EXPECT_EQ(ansicht.statusBarError, "") << "no warning outside remote mode";
 }
 
 // --- SUCHEZAHL / SUCHETEXT ---------------------------------------------------

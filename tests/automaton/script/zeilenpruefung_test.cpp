@@ -52,6 +52,16 @@ const Fall kFaelle[] = {
     {"LineAfterTheMarkersIsChecked", {"SUCHETEXT1:Name", "<i>", "</i>", "WARTZEIT:1"}, 4,
      "WARTZEIT: unknown, did you mean WARTEZEIT:?"},
     {"CommentIsFine", {"// WARTZEIT: [TEXT9]"}, 0, ""},
+    {"WebApplicationCommands",
+     {"NEUESITZUNG", "WARTEAUFTEXT:10,Log out", "WARTEAUFELEMENT:[ZAHL1],#id_name", "SELEKTOR:#id_aktiv,UNCHECKED",
+      "BESCHRIFTUNG:Spiel:,AUSWAHL:Samstag"},
+     0, ""},
+    {"WaitNeedsSeconds", {"WARTEAUFTEXT:lang,Log out"}, 1,
+     "WARTEAUFTEXT: needs a whole number of seconds before the \",\""},
+    {"WaitNeedsWhatToWaitFor", {"WARTEAUFELEMENT:10"}, 1,
+     "WARTEAUFELEMENT: needs seconds, \",\" and what to wait for"},
+    {"SelectorNeedsAValue", {"SELEKTOR:#id_name"}, 1, "SELEKTOR: needs what finds the element, \",\" and the value"},
+    {"SelectorMayHoldOtherKeywords", {"SELEKTOR:input[name=FORM:x],CLICK"}, 0, ""},
 };
 
 class Zeilen : public ::testing::TestWithParam<Fall> {
