@@ -600,7 +600,7 @@ Ac&tualizar
 Obtiene los sorteos nuevos del servidor de actualización (Ctrl+A o F5)
 Ca&lcular
 
-&Recuperar apuestas
+Rec&uperar apuestas
 Recupera las apuestas anteriores al último cálculo, borrado, carga o cambio (Ctrl+Z)
 &Sorteos
 
