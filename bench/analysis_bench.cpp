@@ -1,12 +1,14 @@
 // The two replays of the history over the last 500 draws of a 6,000-draw
 // history, each per replayed draw next to the work it must stay under: the
 // generator back-test next to one generator run, the draw comparison next to
-// one pass over the history file.
+// one pass over the history file and next to a bare loop doing the same
+// comparison (bench/comparisonfloor.cpp, checked to give the same table).
 #include "analyser/analysis/tparameteranalyse.h"
 #include "analyser/history/tziehungsarchiv.h"
 #include "analyser/shell/tsitzung.h"
 #include "analyser/statistics/ziehungsvergleich.h"
 #include "analyser/texte/meldung.h"
+#include "bench/comparisonfloor.h"
 #include "tests/support/scripteddialogs.h"
 #include "tests/support/fixtures.h"
 #include "tests/support/historyfixtures.h"
@@ -65,6 +67,26 @@ void BM_ZiehungsvergleichJeZiehung(benchmark::State& state) {
                                                          benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_ZiehungsvergleichJeZiehung)->Unit(benchmark::kMillisecond);
+
+TVergleichstabelle vergleichen() {
+    std::vector<TZiehung> historie;
+    archiv().Durchlaufen({}, [&](const TZiehung& z) { historie.push_back(z); });
+    TZiehungsvergleich v(std::move(historie), kZiehungen - kLetzte - 1, {}, 8);
+    while (!v.fertig()) v.Vergleichen([](const TZiehung&) { return true; });
+    return v.tabelle();
+}
+
+void BM_ZiehungsvergleichBoden(benchmark::State& state) {
+    const QString pfad = umgebung().path(QStringLiteral("ZahlenTir7.dat"));
+    const TVergleichstabelle t = vergleichen();
+    const auto boden = ComparisonFloor::compare(pfad, kZiehungen - kLetzte - 1);
+    if (boden.counts[0] != t.frueher || boden.counts[1] != t.naechste || boden.counts[2] != t.uebernaechste ||
+        boden.counts[3] != t.ueberuebernaechste) {
+        qFatal("the comparison floor gives another table than the program");
+    }
+    for (auto _ : state) benchmark::DoNotOptimize(ComparisonFloor::compare(pfad, kZiehungen - kLetzte - 1));
+}
+BENCHMARK(BM_ZiehungsvergleichBoden)->Unit(benchmark::kMillisecond);
 
 // The date of the draw 500 before the last.
 QDate abTag() {
@@ -154,6 +176,10 @@ int main(int argc, char** argv) {
         const double jeZiehung = z.at("BM_ZiehungsvergleichJeZiehung") / kLetzte;
         std::printf("draw comparison: %.1f us per draw = %.3f passes over the history per draw (goal: at most 1)\n",
                     jeZiehung * 1e6, jeZiehung / z.at("BM_EinDurchlauf"));
+    }
+    if (z.count("BM_ZiehungsvergleichBoden") && z.count("BM_ZiehungsvergleichJeZiehung")) {
+        std::printf("draw comparison: %.2f x its bare loop (goal: at most 2)\n",
+                    z.at("BM_ZiehungsvergleichJeZiehung") / z.at("BM_ZiehungsvergleichBoden"));
     }
     benchmark::Shutdown();
     return 0;

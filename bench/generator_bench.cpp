@@ -6,6 +6,8 @@
 #include "analyser/app/generatorbefehle.h"
 #include "analyser/app/verdrahtung.h"
 #include "analyser/generator/tippannehmen.h"
+#include "analyser/generator/ziehungsmasken.h"
+#include "bench/generatorfloor.h"
 #include "analyser/shell/tsitzung.h"
 #include "analyser/shell/ui/tform1.h"
 #include "common/tdatetime.h"
@@ -20,6 +22,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <bit>
 #include <cstdio>
 #include <memory>
 
@@ -105,14 +108,8 @@ BENCHMARK(BM_TippsBerechnenScharf500k)->Unit(benchmark::kMillisecond)->UseRealTi
 // Random candidates of seven distinct numbers, the same for both references.
 std::array<int, 7> kandidat(quint32& zustand) {
     std::array<int, 7> z{};
-    TZahlenmaske gezogen = 0;
-    for (int n = 0; n < 7;) {
-        zustand = zustand * 134775813u + 1u;
-        const int k = static_cast<int>((quint64(zustand) * 49) >> 32) + 1;
-        if (gezogen & zahlBit(k)) continue;
-        gezogen |= zahlBit(k);
-        z[n++] = k;
-    }
+    TZahlenmaske rest = GeneratorFloor::candidate(zustand);
+    for (int n = 0; n < 7; ++n, rest &= rest - 1) z[n] = std::countr_zero(rest);
     return z;
 }
 
@@ -124,6 +121,7 @@ struct Fenster {
     std::array<std::vector<TZahlenmaske>, 3> masken;
     std::array<int, 3> richtige = {2, 3, 4};
     std::array<QDate, 3> von;
+    GeneratorFloor::Windows boden;
 };
 
 Fenster fenster() {
@@ -142,6 +140,23 @@ Fenster fenster() {
         }
         return true;
     });
+    f.boden.draws = f.masken;
+    f.boden.hits = f.richtige;
+    // The floor must reject exactly the candidates the run's own windows
+    // reject.
+    const TZiehungsmasken historie = TZiehungsmasken::lesen(u.sitzung().archiv()).value;
+    const Wochentagsfilter filter = f.filter;
+    std::array<TTrefferfenster, 3> programm;
+    for (int i = 0; i < 3; ++i) {
+        programm[i] = historie.fenster(TDateTime::fromDate(f.von[i]), TDateTime::fromDate(f.auswertungstag), filter);
+    }
+    quint32 zustand = 4711;
+    for (int n = 0; n < 20000; ++n) {
+        const TKandidat c = TKandidat::aus(kandidat(zustand));
+        bool abgelehnt = false;
+        for (int i = 0; i < 3 && !abgelehnt; ++i) abgelehnt = programm[i].erreicht(c, f.richtige[i]);
+        if (abgelehnt != GeneratorFloor::rejected(f.boden, c.maske)) qFatal("the floor rejects other candidates");
+    }
     return f;
 }
 
@@ -152,17 +167,7 @@ void BM_HistorientestsBlosseSchleife(benchmark::State& state) {
     QElapsedTimer uhr;
     uhr.start();
     for (auto _ : state) {
-        const TZahlenmaske c = TKandidat::aus(kandidat(zustand)).maske;
-        bool abgelehnt = false;
-        for (int t = 0; t < 3 && !abgelehnt; ++t) {
-            for (const TZahlenmaske m : f.masken[t]) {
-                if (gemeinsame(c, m) >= f.richtige[t]) {
-                    abgelehnt = true;
-                    break;
-                }
-            }
-        }
-        benchmark::DoNotOptimize(abgelehnt);
+        benchmark::DoNotOptimize(GeneratorFloor::run(f.boden, zustand, 1));
         ++kandidaten;
     }
     g_floor.proSekunde = kandidaten / (uhr.nsecsElapsed() / 1e9);

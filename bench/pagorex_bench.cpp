@@ -1,13 +1,17 @@
 // Pagorex's pace and start next to what Qt and the browser engine cost at
 // least, on the real window (offscreen or, closer to use, under Xvfb):
 // - pace: a script of comment lines at TIMERTEMPO:0 next to a window with
-//   an editor and a web view whose 1 ms timer takes the editor's first line
-//   away at each tick, both the size of the screen and drawn the way the
-//   program chooses for this machine;
+//   an editor and a web view whose timer of the same interval takes the
+//   editor's first line away at each tick and repaints the editor once per
+//   screen frame, both the size of the screen and drawn the way the program
+//   chooses for this machine; both run in a plain event loop (a test's wait
+//   would sleep between its passes and set the pace itself);
 // - start: processor time of a fresh process from its start to the first
 //   frame of its page, the program's window as main() starts it next to a
-//   bare web view as the engine starts it. Each start runs as a child
-//   process of this program, so that nothing of the engine is warm.
+//   bare web view drawn the same way, each with every process of the engine
+//   counted (the helper processes are reaped here, see kindZeit). Each start
+//   runs as a child process of this program, so that nothing of the engine
+//   is warm.
 #include "automaton/host/ui/enginesandbox.h"
 #include "automaton/host/ui/softwarerendering.h"
 #include "automaton/host/ui/tbrowserseite.h"
@@ -21,6 +25,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QScreen>
@@ -35,6 +40,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -54,6 +60,24 @@ QStringList kommentarzeilen(int anzahl) {
 
 void warten(const std::function<bool()>& bedingung) {
     if (!QTest::qWaitFor(bedingung, kWartenMs)) qFatal("the benchmark waited in vain");
+}
+
+// Runs the event loop until the condition holds, looking every few
+// milliseconds: unlike a test's wait it never sleeps while events wait.
+void laufenBis(const std::function<bool()>& bedingung) {
+    if (bedingung()) return;
+    QEventLoop schleife;
+    QTimer blick;
+    blick.setInterval(2);
+    QObject::connect(&blick, &QTimer::timeout, &schleife, [&] {
+        if (bedingung()) schleife.quit();
+    });
+    QTimer frist;
+    frist.setSingleShot(true);
+    QObject::connect(&frist, &QTimer::timeout, &schleife, [] { qFatal("the benchmark waited in vain"); });
+    blick.start();
+    frist.start(kWartenMs);
+    schleife.exec();
 }
 
 // Announces the first frame after a load: the second animation frame
@@ -92,10 +116,21 @@ void EditorUndWebansicht(benchmark::State& state) {
     ansicht->setUrl(QUrl(QStringLiteral("about:blank")));
     warten([&] { return geladen; });
     const QString text = kommentarzeilen(anzahl).join(QLatin1Char('\n'));
+    const QScreen* bildschirm = fenster.screen();
+    const int bildMs = bildschirm && bildschirm->refreshRate() >= 1 ? int(1000 / bildschirm->refreshRate()) : 16;
     for (auto _ : state) {
         editor->setPlainText(text);
+        // The editor is drawn at screen rate and not between.
+        editor->setUpdatesEnabled(false);
+        QTimer bild;
+        bild.setInterval(bildMs);
+        QObject::connect(&bild, &QTimer::timeout, &fenster, [&] {
+            editor->setUpdatesEnabled(true);
+            editor->repaint();
+            editor->setUpdatesEnabled(false);
+        });
         QTimer takt;
-        takt.setInterval(1);
+        takt.setInterval(0);
         QObject::connect(&takt, &QTimer::timeout, &fenster, [&] {
             QTextDocument* dokument = editor->document();
             const QTextBlock kopf = dokument->firstBlock();
@@ -106,8 +141,10 @@ void EditorUndWebansicht(benchmark::State& state) {
             cursor.removeSelectedText();
             if (dokument->isEmpty()) takt.stop();
         });
+        bild.start();
         takt.start();
-        warten([&] { return !takt.isActive(); });
+        laufenBis([&] { return !takt.isActive(); });
+        editor->setUpdatesEnabled(true);
     }
     state.SetItemsProcessed(state.iterations() * anzahl);
 }
@@ -131,7 +168,7 @@ void Tempo0(benchmark::State& state) {
         for (auto _ : state) {
             form.skriptschlange().setLines(skript);
             form.kern().starteTest();
-            warten([&] { return !form.interpreter().laeuft(); });
+            laufenBis([&] { return !form.interpreter().laeuft(); });
         }
     }
     QDir::setCurrent(alterOrdner);
@@ -144,6 +181,9 @@ void Tempo0(benchmark::State& state) {
 // until its page drew its first frame.
 int kindStarten(const QString& art, int argc, char** argv) {
     QApplication app(argc, argv);
+    // Both draw the way the program chooses for this machine; the choice
+    // asks the application about the screen.
+    SoftwareRendering::chooseForThisMachine();
     if (art == QLatin1String("bare")) {
         QWebEngineView ansicht;
         auto* seite = new BildSeite(&ansicht);
@@ -155,7 +195,6 @@ int kindStarten(const QString& art, int argc, char** argv) {
         warten([&] { return seite->gezeichnet; });
         return 0;
     }
-    SoftwareRendering::chooseForThisMachine();
     TempEnvironment umgebung;
     ScriptedDialogs dialoge;
     FakeEingabe eingabe;
@@ -170,23 +209,37 @@ int kindStarten(const QString& art, int argc, char** argv) {
     return 0;
 }
 
-// Processor time of the child and everything it waited for.
+// Processor time of the child and of every process it started: this
+// program is their subreaper (see main), so the engine's helpers that
+// outlive the child are reaped and counted here too; their own children's
+// time comes with theirs.
 double kindZeit(const char* art) {
     const QString programm = QCoreApplication::applicationFilePath();
     const pid_t pid = ::fork();
     if (pid == 0) {
+        // A process group of its own, which the engine's helpers inherit:
+        // this program runs an engine of its own, whose helpers are not
+        // waited for here.
+        ::setpgid(0, 0);
         const QByteArray pfad = programm.toLocal8Bit();
         const QByteArray argument = QByteArray(kKindArgument) + art;
         ::execl(pfad.constData(), pfad.constData(), argument.constData(), static_cast<char*>(nullptr));
         ::_exit(127);
     }
-    int status = 0;
-    rusage verbrauch{};
-    if (pid < 0 || ::wait4(pid, &status, 0, &verbrauch) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        qFatal("the started child failed");
-    }
+    if (pid > 0) ::setpgid(pid, pid);
     auto sekunden = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
-    return sekunden(verbrauch.ru_utime) + sekunden(verbrauch.ru_stime);
+    double summe = 0;
+    bool kindGut = false;
+    for (;;) {
+        int status = 0;
+        rusage verbrauch{};
+        const pid_t fertig = pid > 0 ? ::wait4(-pid, &status, 0, &verbrauch) : -1;
+        if (fertig < 0) break;  // nothing left to wait for
+        summe += sekunden(verbrauch.ru_utime) + sekunden(verbrauch.ru_stime);
+        if (fertig == pid) kindGut = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    }
+    if (pid < 0 || !kindGut) qFatal("the started child failed");
+    return summe;
 }
 
 void starten(benchmark::State& state, const char* art) {
@@ -206,6 +259,7 @@ BENCHMARK(PagorexFenster)->Name("start:TMainForm")->Iterations(3)->UseManualTime
 
 int main(int argc, char** argv) {
     EngineSandbox::prepare(::geteuid() == 0);
+    ::prctl(PR_SET_CHILD_SUBREAPER, 1);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }

@@ -1,10 +1,13 @@
 // The history update against the loopback update server: a catch-up from an
 // empty history over about 5,700 days next to a bare keep-alive client
 // asking the same server for the same days, and an import of 10,000 draws
-// next to a bare parse of the same file.
+// next to a bare parse of the same file that writes the same history file
+// (bench/importfloor.cpp, checked byte for byte before either is timed).
 #include "analyser/history/aktualisierung.h"
 #include "analyser/history/tziehungsarchiv.h"
 #include "analyser/history/ziehungsaustausch.h"
+#include "bench/floorreporter.h"
+#include "bench/importfloor.h"
 #include "common/textfile.h"
 #include "tests/analyser/history/updateserver.h"
 #include "tests/support/fixtures.h"
@@ -49,7 +52,7 @@ void BM_AufholenVomLeerenArchiv(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kTage);
     state.SetLabel("requests");
 }
-BENCHMARK(BM_AufholenVomLeerenArchiv)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
+BENCHMARK(BM_AufholenVomLeerenArchiv)->Name("update:Aufholen")->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
 
 // The same requests, one after the other on one connection, doing nothing
 // with the replies: what the server and the network allow.
@@ -70,7 +73,7 @@ void BM_BlosserClient(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kTage);
     state.SetLabel("requests");
 }
-BENCHMARK(BM_BlosserClient)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
+BENCHMARK(BM_BlosserClient)->Name("floor:update")->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
 
 QString importdatei(const TempEnvironment& env) {
     const QString csv = env.path(QStringLiteral("ziehungen.csv"));
@@ -82,43 +85,48 @@ QString importdatei(const TempEnvironment& env) {
     return csv;
 }
 
-void BM_Import10000(benchmark::State& state) {
+void programmImport(const QString& csv, const QString& ziel) {
+    QFile::remove(ziel);
+    const auto zeilen = TextFile::readLines(csv);
+    const TImportErgebnis e = ZiehungsAustausch::lesen(zeilen.value);
+    (void)TZiehungsArchiv(ziel).Zusammenfuehren(e.ziehungen);
+}
+
+QByteArray inhalt(const QString& pfad) {
+    QFile datei(pfad);
+    return datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray();
+}
+
+void importieren(benchmark::State& state, bool boden) {
     TempEnvironment env;
     const QString csv = importdatei(env);
     const QString ziel = env.path(QStringLiteral("ZahlenTir7.dat"));
-    for (auto _ : state) {
-        QFile::remove(ziel);
-        const auto zeilen = TextFile::readLines(csv);
-        const TImportErgebnis e = ZiehungsAustausch::lesen(zeilen.value);
-        (void)TZiehungsArchiv(ziel).Zusammenfuehren(e.ziehungen);
+    const QString bodenZiel = env.path(QStringLiteral("boden.dat"));
+    programmImport(csv, ziel);
+    ImportFloor::import(csv, bodenZiel);
+    if (inhalt(ziel) != inhalt(bodenZiel) || inhalt(ziel).size() != 10000 * TZiehung::RecordSize) {
+        qFatal("the import floor writes another history file than the program");
     }
-    state.SetItemsProcessed(state.iterations() * 10000);
-}
-BENCHMARK(BM_Import10000)->Unit(benchmark::kMillisecond);
-
-// Reading the file and turning every field into a number, nothing more.
-void BM_BlossesParsen10000(benchmark::State& state) {
-    TempEnvironment env;
-    const QString csv = importdatei(env);
     for (auto _ : state) {
-        QFile datei(csv);
-        datei.open(QIODevice::ReadOnly);
-        long summe = 0;
-        for (const QByteArray& zeile : datei.readAll().split('\n')) {
-            for (const QByteArray& feld : zeile.trimmed().split(';')) summe += feld.toInt();
+        if (boden) {
+            benchmark::DoNotOptimize(ImportFloor::import(csv, bodenZiel));
+        } else {
+            programmImport(csv, ziel);
         }
-        benchmark::DoNotOptimize(summe);
     }
     state.SetItemsProcessed(state.iterations() * 10000);
 }
-BENCHMARK(BM_BlossesParsen10000)->Unit(benchmark::kMillisecond);
+
+void BM_Import10000(benchmark::State& state) { importieren(state, false); }
+BENCHMARK(BM_Import10000)->Name("import:Import10000")->Unit(benchmark::kMillisecond);
+
+void BM_ImportBoden10000(benchmark::State& state) { importieren(state, true); }
+BENCHMARK(BM_ImportBoden10000)->Name("floor:import")->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     if (!qEnvironmentVariableIsSet("ZAHLORAK_SOURCE_DIR")) qputenv("ZAHLORAK_SOURCE_DIR", ZAHLORAK_SOURCE_DIR_DEFAULT);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
+    return FloorReporter::runAll(&argc, argv);
 }

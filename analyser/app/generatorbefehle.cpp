@@ -2,6 +2,7 @@
 
 #include "analyser/generator/glueckszahl.h"
 #include "analyser/shell/ui/berechnungseite.h"
+#include "analyser/shell/ui/diagrammseite.h"
 #include "analyser/shell/ui/lottotippseite.h"
 #include "analyser/shell/ui/tform1.h"
 #include "analyser/statistics/ui/tdiagramm.h"
@@ -37,6 +38,7 @@ TGeneratorBefehle::TGeneratorBefehle(TForm1& form, TStatistikBefehle& statistik)
     form.berechnenMenu()->setEnabled(true);
     connect(form.berechnenMenu(), &QAction::triggered, this, &TGeneratorBefehle::TippsBerechnen);
     form.installEventFilter(this);
+    connect(form.seiten(), &QTabWidget::currentChanged, this, &TGeneratorBefehle::offeneStatistikZeichnen);
 }
 
 void TGeneratorBefehle::TippsBerechnen() {
@@ -68,7 +70,9 @@ void TGeneratorBefehle::status(const QString& text) {
 
 void TGeneratorBefehle::kandidatZeigen(int zeile, const QString& tipp, const TKandidat& kandidat) {
     m_zeile = zeile;
-    m_tippWort = tipp;
+    // The same word all run long: a copy per attempt would cost a reference
+    // count each time.
+    if (!m_tippWort.isSharedWith(tipp)) m_tippWort = tipp;
     m_kandidat = kandidat;
     if (!m_takt.isActive()) m_takt.start();
 }
@@ -78,7 +82,20 @@ void TGeneratorBefehle::kandidatSchreiben() {
 }
 
 void TGeneratorBefehle::beschriftungSetzen(const QString& text) {
-    m_form.lottotippSeite()->knoepfe().berechnen->setText(text);
+    QAbstractButton* knopf = m_form.lottotippSeite()->knoepfe().berechnen;
+    // While a run changes the caption ("Stoppen", and back) the button keeps
+    // its size: a button of fixed size tells no layout about its new text,
+    // where any other lays the whole page out anew at each change.
+    if (!m_knopfGrenzen) {
+        m_knopfGrenzen = {knopf->minimumSize(), knopf->maximumSize(), knopf->text()};
+        knopf->setFixedSize(knopf->size());
+    }
+    knopf->setText(text);
+    if (text == m_knopfGrenzen->beschriftung) {
+        knopf->setMinimumSize(m_knopfGrenzen->minimum);
+        knopf->setMaximumSize(m_knopfGrenzen->maximum);
+        m_knopfGrenzen.reset();
+    }
 }
 
 QString TGeneratorBefehle::beschriftung() const { return m_form.lottotippSeite()->knoepfe().berechnen->text(); }
@@ -91,12 +108,21 @@ void TGeneratorBefehle::sanduhr(bool an) {
     }
 }
 
-void TGeneratorBefehle::diagrammseiteZeigen() { m_form.zeigeDiagrammSeite(); }
+// The pool's statistics are inputs of the run, not its result: switching to
+// the chart page and back for each of them cost more than the statistic.
+void TGeneratorBefehle::diagrammseiteZeigen() {}
 
 void TGeneratorBefehle::hauptseiteZeigen() { m_form.seiten()->setCurrentWidget(m_form.lottotippSeite()); }
 
 void TGeneratorBefehle::statistikZeigen(const TStatistikErgebnis& ergebnis) {
-    m_statistik.diagramm().zeichnen(ergebnis);
+    m_offeneStatistik = ergebnis;
+    offeneStatistikZeichnen();
+}
+
+void TGeneratorBefehle::offeneStatistikZeichnen() {
+    if (!m_offeneStatistik || m_form.seiten()->currentWidget() != m_form.diagrammSeite()) return;
+    m_statistik.diagramm().zeichnen(*m_offeneStatistik);
+    m_offeneStatistik.reset();
 }
 
 void TGeneratorBefehle::paarErzwingenZeigen(bool an) {
@@ -113,7 +139,13 @@ void TGeneratorBefehle::ereignisseVerarbeiten() {
     // often than a screen changes.
     // Even the clock is read only every few attempts.
     constexpr qint64 kTaktMs = 8;
-    if (m_ereignisse.isValid() && (++m_seitEreignissen % 16 != 0 || !m_ereignisse.hasExpired(kTaktMs))) return;
+    if (!m_ereignisse.isValid()) {
+        // Not at the first attempt: it would paint the whole window for
+        // what the run changed before it, a frame later is soon enough.
+        m_ereignisse.start();
+        return;
+    }
+    if (++m_seitEreignissen % 16 != 0 || !m_ereignisse.hasExpired(kTaktMs)) return;
     QCoreApplication::processEvents();
     m_ereignisse.start();
 }

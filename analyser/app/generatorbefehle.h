@@ -2,11 +2,13 @@
 
 #include "analyser/generator/tgeneratoransicht.h"
 #include "analyser/generator/tippgenerator.h"
+#include "analyser/statistics/tstatistikergebnis.h"
 #include "analyser/tips/ui/zahlenlistenfenster.h"
 #include "common/hourglass.h"
 
 #include <QElapsedTimer>
 #include <QObject>
+#include <QSize>
 #include <QTimer>
 
 #include <optional>
@@ -49,6 +51,7 @@ protected:
 
 private:
     void kandidatSchreiben();
+    void offeneStatistikZeichnen();
 
     TForm1& m_form;
     TStatistikBefehle& m_statistik;
@@ -63,4 +66,14 @@ private:
     QString m_tippWort;
     TKandidat m_kandidat;
     std::optional<Hourglass> m_sanduhr;
+    // The latest statistic a run built its pool from, drawn once the chart
+    // page is shown: nobody sees a chart drawn behind another page.
+    std::optional<TStatistikErgebnis> m_offeneStatistik;
+    // The command button's size limits and caption from before a run.
+    struct Knopfgrenzen {
+        QSize minimum;
+        QSize maximum;
+        QString beschriftung;
+    };
+    std::optional<Knopfgrenzen> m_knopfGrenzen;
 };

@@ -31,6 +31,10 @@ public:
     }
     // Whether pruefen and anzahl take the masks for this draw.
     bool maskenweg(const TMaskenziehung& maske) const { return m_wohlgeformt && maske.eindeutig; }
+    // Whether the tip is seven different numbers from 1 to 49, and its set:
+    // then its hits in a draw without a repeated number are the set's.
+    bool wohlgeformt() const { return m_wohlgeformt; }
+    TZahlenmaske maske() const { return m_maske; }
 
 private:
     TTreffer zettelweg(const TZiehung& ziehung) const;

@@ -1,6 +1,7 @@
 #include "analyser/generator/tippannehmen.h"
 
 #include "analyser/statistics/primzahlen.h"
+#include "common/cpudispatch.h"
 #include "common/tdatetime.h"
 
 #include <algorithm>
@@ -76,7 +77,7 @@ bool TTippfilter::Secheroderfuenfer(const TKandidat& kandidat) const {
     return !m_periode.draws.erreicht(kandidat, m_optionen.keineZiehungMit.anzahl);
 }
 
-bool TTippfilter::TippAnnehmen(const TKandidat& c, const std::vector<TTipp>& fruehereTipps) const {
+ZAHLORAK_CPU_CLONES bool TTippfilter::TippAnnehmen(const TKandidat& c, const std::vector<TTipp>& fruehereTipps) const {
     const TFilterOptionen& o = m_optionen;
     // 1. Agreement with the tips of the rows handled before.
     if (!fruehereTipps.empty()) {

@@ -4,6 +4,7 @@
 #include "analyser/history/ziehungsnavigation.h"
 #include "analyser/shell/tsitzung.h"
 #include "analyser/tips/zufallsgenerator.h"
+#include "common/cpudispatch.h"
 
 namespace {
 
@@ -160,7 +161,7 @@ bool TTippgenerator::filterBereit() {
     return true;
 }
 
-std::optional<TTipp> TTippgenerator::TippZiehen(int zeile, const std::vector<TTipp>& fruehereTipps) {
+ZAHLORAK_CPU_CLONES std::optional<TTipp> TTippgenerator::TippZiehen(int zeile, const std::vector<TTipp>& fruehereTipps) {
     Zufallsgenerator zufall(m_sitzung.zufallszustand);
     const Zahlenpool& pool = m_lauf.pool;
     while (!m_lauf.erschoepft() && !m_stopp) {

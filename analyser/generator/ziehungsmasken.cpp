@@ -1,6 +1,8 @@
 #include "analyser/generator/ziehungsmasken.h"
 
-bool TTrefferfenster::erreicht(const TKandidat& kandidat, int richtige) const {
+#include "common/cpudispatch.h"
+
+ZAHLORAK_CPU_CLONES bool TTrefferfenster::erreicht(const TKandidat& kandidat, int richtige) const {
     const TZahlenmaske c = kandidat.maske;
     for (const TZahlenmaske m : m_masken) {
         if (gemeinsame(c, m) >= richtige) return true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "analyser/history/tziehung.h"
+#include "common/cpudispatch.h"
 #include "common/ioresult.h"
 
 #include <QFile>
@@ -20,18 +21,20 @@ QString laengenFehler(const QString& datei, qint64 laenge);
 }  // namespace Satzleser
 
 // Every reading pass over the history goes through here: the file in large
-// blocks into one buffer, each record decoded where it lies, nothing
-// allocated per record. The visitor takes the record and its position and
-// returns false to stop early. A template, so that a pass's work per record
-// is inlined into the loop.
+// blocks into one buffer, nothing allocated per record. The visitor takes
+// each record's 32 bytes where they lie, its position and the number of
+// records, and returns false to stop early. Always inlined, so that a pass's
+// work per record is inlined into the loop and a pass compiled for several
+// instruction sets reads with its own.
 template <typename Besucher>
-IoResult SaetzeLesen(const QString& dateiname, Besucher&& besucher) {
+ZAHLORAK_FORCE_INLINE IoResult RohsaetzeLesen(const QString& dateiname, Besucher&& besucher) {
     QFile file(dateiname);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
         return IoResult::failure(Satzleser::ioFehler(dateiname, file.errorString()));
     }
     const qint64 groesse = file.size();
     if (groesse % TZiehung::RecordSize != 0) return IoResult::failure(Satzleser::laengenFehler(dateiname, groesse));
+    const int anzahl = static_cast<int>(groesse / TZiehung::RecordSize);
     constexpr qint64 kBlock = TZiehung::RecordSize * 4096;
     std::vector<char> puffer(static_cast<std::size_t>(std::min(kBlock, std::max<qint64>(groesse, 1))));
     int position = 0;
@@ -46,8 +49,16 @@ IoResult SaetzeLesen(const QString& dateiname, Besucher&& besucher) {
         }
         rest -= gelesen;
         for (qint64 off = 0; off < gelesen; off += TZiehung::RecordSize) {
-            if (!besucher(TZiehung::fromRecord(puffer.data() + off), position++)) return IoResult::success();
+            if (!besucher(puffer.data() + off, position++, anzahl)) return IoResult::success();
         }
     }
     return IoResult::success();
+}
+
+// The same pass with each record decoded where it lies.
+template <typename Besucher>
+ZAHLORAK_FORCE_INLINE IoResult SaetzeLesen(const QString& dateiname, Besucher&& besucher) {
+    return RohsaetzeLesen(dateiname, [&](const char* satz, int position, int) ZAHLORAK_FORCE_INLINE_LAMBDA {
+        return besucher(TZiehung::fromRecord(satz), position);
+    });
 }

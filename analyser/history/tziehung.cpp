@@ -17,12 +17,19 @@ bool TZiehung::hatSuper6() const {
 }
 
 QByteArray TZiehung::toRecord() const {
-    QByteArray record = TDateTime::toBytes(Datum);
-    record.reserve(RecordSize);
-    for (auto n : Zahlen) record.append(static_cast<char>(n));
-    record.append(static_cast<char>(Superzahl));
-    for (auto d : Spiel77) record.append(static_cast<char>(d));
-    for (auto d : Super6) record.append(static_cast<char>(d));
-    record.append(3, '\0');
+    QByteArray record(RecordSize, Qt::Uninitialized);
+    inRecord(record.data());
     return record;
+}
+
+void TZiehung::inRecord(char* record) const {
+    quint64 bits = 0;
+    std::memcpy(&bits, &Datum, sizeof bits);
+    qToLittleEndian(bits, record);
+    auto* bytes = reinterpret_cast<std::uint8_t*>(record);
+    std::memcpy(bytes + 8, Zahlen.data(), 7);
+    bytes[15] = Superzahl;
+    std::memcpy(bytes + 16, Spiel77.data(), 7);
+    std::memcpy(bytes + 23, Super6.data(), 6);
+    std::memset(bytes + 29, 0, 3);
 }

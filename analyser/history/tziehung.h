@@ -39,7 +39,11 @@ struct TZiehung {
 
     // Little-endian image, byte by byte; reserved bytes 29 to 31 are 0.
     QByteArray toRecord() const;
+    // The same image into 32 bytes of a larger buffer.
+    void inRecord(char* record) const;
     static TZiehung fromRecord(const char* record);
+    // Only the date of a record, as fromRecord reads it.
+    static double datumAusRecord(const char* record);
 
     bool operator==(const TZiehung&) const = default;
 };
@@ -68,13 +72,18 @@ inline int TZiehung::wochentag() const {
     return static_cast<int>((tag % 7 + Qt::Saturday - 1) % 7) + 1;
 }
 
+inline double TZiehung::datumAusRecord(const char* record) {
+    const quint64 bits = qFromLittleEndian<quint64>(record);
+    double datum = 0;
+    std::memcpy(&datum, &bits, sizeof bits);
+    // A damaged date (not finite) reads as 0 rather than poisoning comparisons.
+    return std::isfinite(datum) ? datum : 0;
+}
+
 inline TZiehung TZiehung::fromRecord(const char* record) {
     TZiehung z;
     // Decoded in place, nothing allocated.
-    const quint64 bits = qFromLittleEndian<quint64>(record);
-    std::memcpy(&z.Datum, &bits, sizeof bits);
-    // A damaged date (not finite) reads as 0 rather than poisoning comparisons.
-    if (!std::isfinite(z.Datum)) z.Datum = 0;
+    z.Datum = datumAusRecord(record);
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(record);
     std::memcpy(z.Zahlen.data(), bytes + 8, 7);
     z.Superzahl = bytes[15];

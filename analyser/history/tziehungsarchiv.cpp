@@ -59,35 +59,36 @@ IoValue<int> TZiehungsArchiv::anzahl() const {
     return IoValue<int>::success(n);
 }
 
-IoValue<TFundstelle> TZiehungsArchiv::LetzteZiehung() const {
+// The single-draw look-ups read the whole way to their record as every
+// pass does, but look only at what decides (the date, the position) and
+// decode the one record they return.
+namespace {
+
+template <typename Gefunden>
+IoValue<TFundstelle> suchen(const QString& dateiname, Gefunden&& gefunden) {
     TFundstelle fund;
-    const IoResult r = lesen([&fund](const TZiehung& z, int pos) {
-        fund = {true, z, pos};
-        return true;
+    const IoResult r = RohsaetzeLesen(dateiname, [&](const char* satz, int pos, int anzahl) {
+        if (!gefunden(satz, pos) && pos + 1 < anzahl) return true;
+        fund = {true, TZiehung::fromRecord(satz), pos};
+        return false;
     });
     if (!r) return IoValue<TFundstelle>::failure(r.error);
     return IoValue<TFundstelle>::success(fund);
 }
 
+}  // namespace
+
+IoValue<TFundstelle> TZiehungsArchiv::LetzteZiehung() const {
+    return suchen(m_dateiname, [](const char*, int) { return false; });
+}
+
 IoValue<TFundstelle> TZiehungsArchiv::ZiehungAnPosition(int position) const {
-    TFundstelle fund;
-    const IoResult r = lesen([&](const TZiehung& z, int pos) {
-        fund = {true, z, pos};
-        return pos < position;
-    });
-    if (!r) return IoValue<TFundstelle>::failure(r.error);
-    return IoValue<TFundstelle>::success(fund);
+    return suchen(m_dateiname, [position](const char*, int pos) { return pos >= position; });
 }
 
 IoValue<TFundstelle> TZiehungsArchiv::ErsteZiehungAb(const QDate& tag) const {
     const double grenze = TDateTime::fromDate(tag);
-    TFundstelle fund;
-    const IoResult r = lesen([&](const TZiehung& z, int pos) {
-        fund = {true, z, pos};
-        return z.Datum < grenze;
-    });
-    if (!r) return IoValue<TFundstelle>::failure(r.error);
-    return IoValue<TFundstelle>::success(fund);
+    return suchen(m_dateiname, [grenze](const char* satz, int) { return TZiehung::datumAusRecord(satz) >= grenze; });
 }
 
 TZeitraumGrenzen::TZeitraumGrenzen(const TZeitraum& zeitraum)
@@ -187,19 +188,34 @@ IoResult TZiehungsArchiv::Zusammenfuehren(const QList<TZiehung>& neue) {
         if (const IoResult angelegt = Anlegen(); !angelegt) return angelegt;
     }
     return ueberKopieErsetzen(einfuegeKopie(), [&](QFile& kopie, QString* fehler) {
+        // The merged file is built in memory and written in one go: an import
+        // adds thousands of records, and a write per record costs more than
+        // building it.
+        QByteArray inhalt;
+        const auto anfuegen = [&inhalt](const TZiehung& z) {
+            const qsizetype ende = inhalt.size();
+            inhalt.resize(ende + TZiehung::RecordSize);
+            z.inRecord(inhalt.data() + ende);
+        };
         qsizetype n = 0;
-        bool ok = true;
-        const IoResult r = lesen([&](const TZiehung& satz, int) {
-            for (; ok && n < neue.size() && neue[n].Datum <= satz.Datum; ++n) ok = schreibeSatz(kopie, neue[n], fehler);
-            if (ok && (n == 0 || neue[n - 1].Datum != satz.Datum)) ok = schreibeSatz(kopie, satz, fehler);
-            return ok;
+        const IoResult r = RohsaetzeLesen(m_dateiname, [&](const char* roh, int, int anzahl) {
+            if (inhalt.isEmpty()) inhalt.reserve((anzahl + neue.size()) * qsizetype{TZiehung::RecordSize});
+            const TZiehung satz = TZiehung::fromRecord(roh);
+            for (; n < neue.size() && neue[n].Datum <= satz.Datum; ++n) anfuegen(neue[n]);
+            if (n == 0 || neue[n - 1].Datum != satz.Datum) anfuegen(satz);
+            return true;
         });
         if (!r) {
             *fehler = r.error;
             return false;
         }
-        for (; ok && n < neue.size(); ++n) ok = schreibeSatz(kopie, neue[n], fehler);
-        return ok;
+        if (inhalt.isEmpty()) inhalt.reserve(neue.size() * qsizetype{TZiehung::RecordSize});
+        for (; n < neue.size(); ++n) anfuegen(neue[n]);
+        if (kopie.write(inhalt) != inhalt.size()) {
+            *fehler = Satzleser::ioFehler(kopie.fileName(), kopie.errorString());
+            return false;
+        }
+        return true;
     });
 }
 

@@ -71,9 +71,9 @@ public:
     // Any callable taking a TZiehung; it is inlined into the reading loop,
     // which is what keeps the statistics near the cost of reading the file.
     template <typename F>
-    IoResult Durchlaufen(const TZeitraum& zeitraum, F&& besucher) const {
+    ZAHLORAK_FORCE_INLINE IoResult Durchlaufen(const TZeitraum& zeitraum, F&& besucher) const {
         const TZeitraumGrenzen grenzen(zeitraum);
-        return SaetzeLesen(m_dateiname, [&](const TZiehung& z, int) {
+        return SaetzeLesen(m_dateiname, [&](const TZiehung& z, int) ZAHLORAK_FORCE_INLINE_LAMBDA {
             if (grenzen.nimmt(z)) besucher(z);
             return true;
         });
@@ -88,7 +88,7 @@ public:
     // Hands every record to the visitor with its position; the visitor
     // returns false to stop early.
     template <typename F>
-    IoResult lesen(F&& besucher) const {
+    ZAHLORAK_FORCE_INLINE IoResult lesen(F&& besucher) const {
         return SaetzeLesen(m_dateiname, besucher);
     }
     IoValue<int> anzahl() const;

@@ -4,6 +4,7 @@
 
 #include <QDate>
 #include <QHash>
+#include <QVarLengthArray>
 
 #include <algorithm>
 
@@ -14,7 +15,7 @@ namespace {
 constexpr int kFortschrittsSchritt = 1000;
 
 // The digits of feld[von, von + n) as a number, or -1.
-int ziffern(const QString& feld, qsizetype von, qsizetype n) {
+int ziffern(QStringView feld, qsizetype von, qsizetype n) {
     int wert = 0;
     for (qsizetype i = von; i < von + n; ++i) {
         const QChar c = feld.at(i);
@@ -31,7 +32,7 @@ QDate tagAus(int jahr, int monat, int tag) {
     return {jahr, monat, tag};
 }
 
-QDate datumLesen(const QString& feld) {
+QDate datumLesen(QStringView feld) {
     if (feld.size() == 10 && feld.at(2) == u'.' && feld.at(5) == u'.') {
         return tagAus(ziffern(feld, 6, 4), ziffern(feld, 3, 2), ziffern(feld, 0, 2));
     }
@@ -47,33 +48,39 @@ QDate datumLesen(const QString& feld) {
     return {};
 }
 
-bool nurZiffern(const QString& feld) {
+bool nurZiffern(QStringView feld) {
     return !feld.isEmpty() && std::all_of(feld.begin(), feld.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
 }
 
 template <std::size_t N>
-void ziffernSetzen(std::array<std::uint8_t, N>& ziel, const QString& feld) {
+void ziffernSetzen(std::array<std::uint8_t, N>& ziel, QStringView feld) {
     for (std::size_t i = 0; i < N; ++i) ziel[i] = static_cast<std::uint8_t>(feld.at(i).unicode() - '0');
 }
 
 bool trenner(QChar c) { return c == u',' || c == u';' || c == u'\t' || c == u' '; }
 
-// Spreadsheets save every field in double quotes ("17.12.2025";"3";...);
-// a separator inside quotes belongs to the field.
-QStringList felder(QStringView zeile) {
-    QStringList f;
-    QString feld;
+// The fields as views into the line: an import reads thousands of lines,
+// and a copy per field would cost more than reading them. Spreadsheets save
+// every field in double quotes ("17.12.2025";"3";...); a separator inside
+// quotes belongs to the field, and the quotes around it go.
+using Felder = QVarLengthArray<QStringView, 16>;
+
+QStringView ohneAnfuehrung(QStringView feld) {
+    feld = feld.trimmed();
+    if (feld.size() >= 2 && feld.front() == u'"' && feld.back() == u'"') feld = feld.mid(1, feld.size() - 2).trimmed();
+    return feld;
+}
+
+Felder felder(QStringView zeile) {
+    Felder f;
+    qsizetype anfang = 0;
     bool zitiert = false;
     for (qsizetype i = 0; i <= zeile.size(); ++i) {
+        if (i < zeile.size() && zeile.at(i) == u'"') zitiert = !zitiert;
         if (i == zeile.size() || (!zitiert && trenner(zeile.at(i)))) {
-            if (!feld.trimmed().isEmpty()) f << feld.trimmed();
-            feld.clear();
-        } else if (zeile.at(i) != u'"') {
-            feld += zeile.at(i);
-        } else if (zitiert && i + 1 < zeile.size() && zeile.at(i + 1) == u'"') {
-            feld += zeile.at(++i);  // "" inside quotes is one quote
-        } else {
-            zitiert = !zitiert;
+            const QStringView feld = ohneAnfuehrung(zeile.mid(anfang, i - anfang));
+            if (!feld.isEmpty()) f.append(feld);
+            anfang = i + 1;
         }
     }
     return f;
@@ -82,7 +89,7 @@ QStringList felder(QStringView zeile) {
 }  // namespace
 
 std::optional<TZiehung> zeileLesen(QStringView zeile, QString* grund) {
-    const QStringList f = felder(zeile);
+    const Felder f = felder(zeile);
     if (f.isEmpty()) {
         *grund = QStringLiteral("leere Zeile");
         return std::nullopt;
@@ -119,7 +126,7 @@ std::optional<TZiehung> zeileLesen(QStringView zeile, QString* grund) {
     // The extra games tell themselves apart by their length.
     bool spiel77 = false, super6 = false;
     for (bool erstes = true; i < f.size(); ++i, erstes = false) {
-        const QString& feld = f[i];
+        const QStringView feld = f[i];
         if (erstes && feld.size() == 1 && nurZiffern(feld)) {
             z.Superzahl = static_cast<std::uint8_t>(feld.at(0).unicode() - '0');
         } else if (!spiel77 && !super6 && feld.size() == 7 && nurZiffern(feld)) {
@@ -142,12 +149,12 @@ TImportErgebnis lesen(const QStringList& zeilen, const Fortschritt& fortschritt,
     for (qsizetype n = 0; n < zeilen.size(); ++n) {
         if (fortschritt && n % kFortschrittsSchritt == 0) fortschritt(static_cast<int>(n), static_cast<int>(zeilen.size()));
         const QString& zeile = zeilen[n];
-        if (zeile.trimmed().isEmpty()) continue;
+        if (QStringView(zeile).trimmed().isEmpty()) continue;
         QString grund;
         const auto z = zeileLesen(zeile, &grund);
         const int nummer = static_cast<int>(n) + 1;
         if (!z) {
-            if (n == 0 && !datumLesen(felder(zeile).value(0)).isValid()) continue;  // the header
+            if (n == 0 && !datumLesen(felder(zeile).value(0, QStringView())).isValid()) continue;  // the header
             ergebnis.uebersprungen.append({nummer, grund});
             continue;
         }

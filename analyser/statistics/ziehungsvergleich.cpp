@@ -1,5 +1,7 @@
 #include "analyser/statistics/ziehungsvergleich.h"
 
+#include "common/cpudispatch.h"
+
 #include <algorithm>
 
 TZiehungsvergleich::TZiehungsvergleich(std::vector<TZiehung> historie, int position, const QDate& von,
@@ -23,7 +25,7 @@ TZiehungsvergleich::TZiehungsvergleich(std::vector<TZiehung> historie, int posit
     m_gesamt = std::max(1, n - 1 - m_position);
 }
 
-int TZiehungsvergleich::gemeinsam(int a, int b) const {
+ZAHLORAK_FORCE_INLINE int TZiehungsvergleich::gemeinsam(int a, int b) const {
     if (m_einfach[a] && m_einfach[b]) return gemeinsame(m_masken[a], m_masken[b]);
     // A damaged record may hold a number twice, and the tip check counts
     // such a number once per equal field.
@@ -34,7 +36,7 @@ int TZiehungsvergleich::gemeinsam(int a, int b) const {
     return anzahl;
 }
 
-bool TZiehungsvergleich::Vergleichen(const Frage& frage) {
+ZAHLORAK_CPU_CLONES bool TZiehungsvergleich::Vergleichen(const Frage& frage) {
     if (m_fertig) return true;
     const int c = m_position;
     m_verglichen = c;

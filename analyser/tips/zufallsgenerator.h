@@ -29,3 +29,17 @@ public:
 private:
     quint32& m_zustand;
 };
+
+// Inline: the tip generator draws seven or more numbers per attempt.
+
+inline quint32 Zufallsgenerator::Naechster() {
+    // Unsigned arithmetic wraps, which is the modulus.
+    m_zustand = m_zustand * 134775813u + 1u;
+    return m_zustand;
+}
+
+inline int Zufallsgenerator::Random(int n) {
+    const quint32 s = Naechster();
+    if (n < 1) return 0;
+    return static_cast<int>((static_cast<quint64>(s) * static_cast<quint64>(n)) >> 32);
+}

@@ -85,9 +85,9 @@ void TScriptInterpreter::entferneKopf() {
 }
 
 void TScriptInterpreter::setzeIntervall(int intervall) {
-    // A timer of 0 ms or less would never tick again here; the fastest pace
-    // we keep is one line per millisecond.
-    m_timer.setInterval(qMax(1, intervall));
+    // 0 ms (or less) is the fastest pace: a tick whenever the event loop has
+    // nothing else to do, so the window still answers between lines.
+    m_timer.setInterval(qMax(0, intervall));
 }
 
 void TScriptInterpreter::starteTimer(int intervall) {

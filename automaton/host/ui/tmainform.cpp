@@ -10,6 +10,7 @@
 #include "automaton/host/tpagorexkern.h"
 #include "automaton/host/seitenskript.h"
 #include "automaton/host/ui/fenstermaus.h"
+#include "automaton/host/ui/framepacedrepaint.h"
 #include "automaton/host/ui/tauswahlfenster.h"
 #include "automaton/host/ui/tbrowserseite.h"
 #include "automaton/host/ui/tmakrofenster.h"
@@ -33,6 +34,7 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QKeyEvent>
+#include <QTextDocument>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -210,6 +212,14 @@ QWidget* TMainForm::baueSkriptPanel() {
     m_editor->setLineWrapMode(QPlainTextEdit::NoWrap);
     // A script line never needs a tab; Tab has to take a keyboard user on.
     m_editor->setTabChangesFocus(true);
+    // Only a run whose ticks come faster than the screen changes is paced;
+    // at the usual tempo every change paints as it comes.
+    auto* takt = new FramePacedRepaint(*m_editor);
+    connect(m_editor->document(), &QTextDocument::contentsChange, takt, [this, takt] {
+        if (m_kern && m_kern->interpreter().laeuft() && m_kern->interpreter().timerIntervall() < takt->frameMs()) {
+            takt->changed();
+        }
+    });
     layout->addWidget(m_editor, 1);
 
     auto* vorlagen = new QWidget(m_skriptPanel);

@@ -4,8 +4,11 @@
 #include "analyser/app/generatorbefehle.h"
 #include "analyser/app/verdrahtung.h"
 #include "analyser/shell/tsitzung.h"
+#include "analyser/shell/ui/diagrammseite.h"
 #include "analyser/shell/ui/lottotippseite.h"
 #include "analyser/shell/ui/tform1.h"
+#include "analyser/statistics/ui/tdiagramm.h"
+#include "analyser/statistics/ui/tstatistikbefehle.h"
 #include "analyser/texte/meldung.h"
 #include "analyser/tips/ui/zahlenwahl.h"
 #include "tests/support/fixtures.h"
@@ -125,6 +128,21 @@ TEST_F(Generatorfenster, SecondClickStopsTheRun) {
     EXPECT_EQ(form->statusText(1), Meldung(26));
     EXPECT_EQ(berechnen()->text(), QStringLiteral("Tipps &berechnen"));
     EXPECT_FALSE(befehle->generator().laeuft());
+}
+
+TEST_F(Generatorfenster, PoolStatisticsAreDrawnWhenTheChartPageIsShown) {
+    TDiagramm& diagramm = form->findChild<TStatistikBefehle*>()->diagramm();
+    const QString vorher = diagramm.beschriftung();
+    QList<int> seiten;
+    QObject::connect(form->seiten(), &QTabWidget::currentChanged, [&](int seite) { seiten << seite; });
+    QTest::mouseClick(berechnen(), Qt::LeftButton);
+
+    ASSERT_TRUE(gefuellt(1));
+    EXPECT_TRUE(seiten.isEmpty()) << "the run switched pages " << seiten.size() << " times";
+    EXPECT_EQ(diagramm.beschriftung(), vorher) << "drawn behind another page";
+    form->seiten()->setCurrentWidget(form->diagrammSeite());
+    EXPECT_NE(diagramm.beschriftung(), vorher) << vorher.toStdString();
+    EXPECT_FALSE(diagramm.ergebnis().balken.isEmpty());
 }
 
 TEST_F(Generatorfenster, SameLuckyNumberSameTips) {

@@ -115,6 +115,66 @@ TEST_F(Generatorlauf, SameSeedSameTips) {
     EXPECT_NE(reihen(), laeufe[0]);
 }
 
+// Runs whose tips and attempts were taken down once: a faster generator
+// must draw exactly the same, seed for seed, with and without the history
+// filters.
+struct BekannterLauf {
+    quint32 saat;
+    bool scharf;
+    int laeufe;
+    const char* tipps;
+};
+
+std::string tippZeilen(const std::vector<std::vector<int>>& reihen) {
+    std::string t;
+    for (const auto& r : reihen) {
+        for (const int z : r) t += std::to_string(z) + ' ';
+        t += '|';
+    }
+    return t;
+}
+
+TEST_F(Generatorlauf, KnownSeedsDrawTheirKnownTips) {
+    const BekannterLauf laeufe[] = {
+        {4711, false, 20,
+         "6 9 21 22 24 45 47 |10 11 19 31 40 43 46 |2 15 19 25 29 43 45 |7 9 13 15 17 22 35 |"
+         "8 12 16 21 34 37 46 |1 7 11 14 42 46 48 |1 8 31 36 37 43 44 |4 6 25 26 32 35 46 |"
+         "3 7 15 20 27 28 43 |5 6 8 17 23 27 36 |4 7 13 23 24 29 45 |5 21 37 39 41 43 48 |"},
+        {1, false, 30,
+         "2 9 11 14 16 34 44 |15 17 19 35 39 43 46 |9 13 16 17 24 36 42 |8 14 15 25 39 44 49 |"
+         "2 8 25 26 30 42 45 |1 11 28 33 35 36 39 |1 13 15 30 33 34 48 |6 20 22 31 38 40 41 |"
+         "4 5 8 10 18 25 41 |21 28 30 34 37 38 45 |6 12 17 23 28 32 47 |1 5 10 19 20 23 26 |"},
+        {4711, true, 211,
+         "6 9 21 22 24 45 47 |6 7 11 20 21 35 48 |4 7 13 23 24 29 45 |1 5 7 26 27 30 47 |"
+         "11 16 25 31 35 37 39 |8 14 15 24 29 38 47 |10 20 27 28 30 33 37 |1 5 12 19 21 43 44 |"
+         "1 9 14 21 28 39 42 |5 20 21 33 38 40 42 |4 14 20 21 24 26 27 |12 21 23 33 36 41 48 |"},
+        {99, true, 352,
+         "1 3 5 6 13 20 42 |2 5 14 16 21 32 41 |2 6 11 13 29 34 43 |5 8 9 15 20 22 38 |"
+         "1 2 4 20 22 28 33 |12 13 27 28 30 33 49 |1 6 17 21 27 28 34 |8 16 23 33 37 38 46 |"
+         "13 16 20 21 38 44 45 |2 18 33 38 41 42 45 |4 14 15 23 36 37 41 |1 7 10 16 23 28 30 |"},
+    };
+    for (const BekannterLauf& l : laeufe) {
+        SCOPED_TRACE(testing::Message() << l.saat << (l.scharf ? " tight" : " default"));
+        sitzung.TippsLeeren();
+        sitzung.setUpDown(8, 12);
+        sitzung.setUpDown(7, 5);
+        // Three hits in the last 50 draws, four in the last 150, and five
+        // since the start date: few candidates pass.
+        sitzung.setSchalter(28, l.scharf);
+        sitzung.setUpDown(17, 3);
+        sitzung.setUpDown(18, 50);
+        sitzung.setSchalter(34, l.scharf);
+        sitzung.setUpDown(20, 4);
+        sitzung.setUpDown(21, 150);
+        sitzung.setSchalter(9, l.scharf);
+        sitzung.setUpDown(6, 5);
+        sitzung.zufallszustand = l.saat;
+        generator.TippsBerechnen();
+        EXPECT_EQ(generator.letzterLauf().laeufe, l.laeufe);
+        EXPECT_EQ(tippZeilen(reihen()), l.tipps);
+    }
+}
+
 TEST_F(Generatorlauf, LockedRowStaysAndCountsAsAnEarlierTip) {
     sitzung.setTippFelder(4, {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"),
                               QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("7")});

@@ -98,7 +98,7 @@ TEST(ZiehungsAustausch, ReadsQuotedFieldsAsSpreadsheetsSaveThem) {
     EXPECT_EQ(e.ziehungen[0].Superzahl, 5);
     EXPECT_EQ(e.ziehungen[1].tag(), QDate(2025, 12, 20));
     ASSERT_EQ(e.uebersprungen.size(), 1);
-    EXPECT_EQ(e.uebersprungen[0].grund, QStringLiteral("keine Zahl: „2\"“"));
+    EXPECT_EQ(e.uebersprungen[0].grund, QStringLiteral("keine Zahl: „2\"\"“"));
 }
 
 TEST(ZiehungsAustausch, ADrawAfterTheLastPossibleDayIsSkipped) {

@@ -4,6 +4,8 @@
 
 #include "tests/support/fixtures.h"
 
+#include <QTest>
+
 namespace {
 
 using StartArt = TScriptInterpreter::StartArt;
@@ -193,12 +195,18 @@ TEST_F(InterpreterTest, StoppingWhileAMessageWindowIsOpenKeepsTheRestoredScript)
     EXPECT_EQ(ansicht.script(), (QStringList{"MELDUNG:Halt", "ERROR:und Schluss", "ENDE"}));
 }
 
-TEST_F(InterpreterTest, AZeroTempoStillTicks) {
-    start({"TIMERTEMPO:0", "WARTEZEIT:3"});
-    interpreter.Tick();
-    EXPECT_EQ(zustand.Tempo, 0);
-    EXPECT_TRUE(interpreter.timerAktiv());
-    EXPECT_EQ(interpreter.timerIntervall(), 1);
+TEST_F(InterpreterTest, AZeroOrNegativeTempoTicksAsFastAsTheEventLoop) {
+    for (const int tempo : {0, -5}) {
+        SCOPED_TRACE(tempo);
+        start({QStringLiteral("TIMERTEMPO:%1").arg(tempo), "WARTEZEIT:3", "// a", "// b"});
+        interpreter.Tick();
+        EXPECT_EQ(zustand.Tempo, tempo);
+        EXPECT_TRUE(interpreter.timerAktiv());
+        EXPECT_EQ(interpreter.timerIntervall(), 0);
+        // The zero timer really fires: the rest of the script runs on its own.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !interpreter.laeuft(); }, 5000));
+        EXPECT_TRUE(ansicht.script().isEmpty());
+    }
 }
 
 TEST_F(InterpreterTest, ClickLineWithAnExpressionClicksAtTheSum) {
