@@ -7,19 +7,28 @@
 
 namespace {
 QWidget* parentWindow() { return QApplication::activeWindow(); }
+
+// Texts come from files, servers and pages: a box shows them as they are,
+// so markup in them cannot draw links, images or a dialog of its own.
+QMessageBox::StandardButton zeigeBox(QMessageBox::Icon symbol, const QString& titel, const QString& text,
+                                     QMessageBox::StandardButtons knoepfe) {
+    QMessageBox box(symbol, titel, text, knoepfe, parentWindow());
+    box.setTextFormat(Qt::PlainText);
+    return static_cast<QMessageBox::StandardButton>(box.exec());
+}
 }  // namespace
 
 void QtDialogService::showMessage(const QString& text) {
-    QMessageBox::information(parentWindow(), QApplication::applicationDisplayName(), text);
+    zeigeBox(QMessageBox::Information, QApplication::applicationDisplayName(), text, QMessageBox::Ok);
 }
 
 void QtDialogService::showError(const QString& text) {
-    QMessageBox::critical(parentWindow(), QApplication::applicationDisplayName() + QStringLiteral(" – Fehler"), text);
+    zeigeBox(QMessageBox::Critical, QApplication::applicationDisplayName() + QStringLiteral(" – Fehler"), text,
+             QMessageBox::Ok);
 }
 
 bool QtDialogService::askYesNo(const QString& text, const QString& caption) {
-    return QMessageBox::question(parentWindow(), caption, text, QMessageBox::Yes | QMessageBox::No) ==
-           QMessageBox::Yes;
+    return zeigeBox(QMessageBox::Question, caption, text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
 bool QtDialogService::askBeforeLosing(const QString& text, const QString& caption) {

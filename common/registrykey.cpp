@@ -1,6 +1,7 @@
 #include "common/registrykey.h"
 
 #include "common/atomicfile.h"
+#include "common/leftovers.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,12 +16,23 @@ QString keyOf(const QString& group, const QString& name) {
     return group.isEmpty() ? name : group + QLatin1Char('/') + name;
 }
 
-// A private copy of the file at `path` in `folder`; empty when there is none.
-QString copyOf(const QString& path, const QString& folder, const QString& name) {
-    const QString copy = folder + QLatin1Char('/') + name;
-    QFile::copy(path, copy);
-    QFile(copy).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    return copy;
+// The scratch folders of one application's keys, for a crash to be cleaned up after.
+QString scratchPattern(const QString& organisation, const QString& application) {
+    return organisation + QLatin1Char('-') + application + QStringLiteral("-key-");
+}
+
+// Why the file at `path` could not be copied whole to `copy`; empty when it was.
+QString copyFailure(const QString& path, const QString& copy) {
+    QFile original(path);
+    if (!original.open(QIODevice::ReadOnly)) return original.errorString();
+    const QByteArray bytes = original.readAll();
+    if (original.error() != QFileDevice::NoError) return original.errorString();
+    QFile target(copy);
+    if (!target.open(QIODevice::WriteOnly | QIODevice::Truncate, QFileDevice::ReadOwner | QFileDevice::WriteOwner) ||
+        target.write(bytes) != bytes.size() || !target.flush()) {
+        return target.errorString();
+    }
+    return {};
 }
 
 // Values as a file gives them back: numbers come back as text.
@@ -39,9 +51,39 @@ RegistryKey::RegistryKey(const QString& organisation, const QString& application
                          const QString& subKey)
     : m_fileName(configHome() + QLatin1Char('/') + organisation + QLatin1Char('/') + application +
                  QStringLiteral(".ini")),
-      m_settings(std::make_unique<QSettings>(copyOf(m_fileName, m_scratch.path(), QStringLiteral("key.ini")),
-                                             QSettings::IniFormat)),
-      m_group(subKey) {}
+      m_scratch(QDir::tempPath() + QLatin1Char('/') + scratchPattern(organisation, application) +
+                QStringLiteral("XXXXXX")),
+      m_group(subKey) {
+    open();
+}
+
+void RegistryKey::removeLeftovers(const QString& organisation, const QString& application) {
+    Leftovers::remove(configHome() + QLatin1Char('/') + organisation,
+                      {QStringLiteral(".") + application + QStringLiteral(".ini.??????")});
+    Leftovers::remove(QDir::tempPath(), {scratchPattern(organisation, application) + QStringLiteral("??????")});
+}
+
+void RegistryKey::open() {
+    const QString copy = m_scratch.path() + QStringLiteral("/key.ini");
+    QString failure;
+    if (!m_scratch.isValid()) {
+        failure = m_scratch.errorString();
+    } else if (QFileInfo::exists(m_fileName)) {
+        failure = copyFailure(m_fileName, copy);
+    }
+    if (failure.isEmpty()) {
+        m_settings = std::make_unique<QSettings>(copy, QSettings::IniFormat);
+        if (m_settings->status() == QSettings::NoError) return;
+        failure = QStringLiteral("der Inhalt ist kein lesbarer Einstellungsspeicher");
+    } else {
+        // Read the file itself as far as it can be read. Nothing is ever
+        // set on these settings, so they never write to it.
+        m_settings = std::make_unique<QSettings>(m_fileName, QSettings::IniFormat);
+    }
+    m_readError = QStringLiteral("Die Einstellungen in „%1“ konnten nicht gelesen werden (%2). "
+                                 "Sie werden in dieser Sitzung nicht gespeichert, damit sie erhalten bleiben.")
+                      .arg(m_fileName, failure);
+}
 
 RegistryKey::~RegistryKey() {
     if (m_changed) sync();
@@ -58,7 +100,7 @@ QString RegistryKey::fileName() const { return m_fileName; }
 QVariant RegistryKey::raw(const QString& name) const { return m_settings->value(keyOf(m_group, name)); }
 
 void RegistryKey::setRaw(const QString& name, const QVariant& value) {
-    m_settings->setValue(keyOf(m_group, name), value);
+    if (m_readError.isEmpty()) m_settings->setValue(keyOf(m_group, name), value);
     m_changed = true;
 }
 
@@ -103,7 +145,7 @@ void RegistryKey::writeString(const QString& name, const QString& value) { setRa
 void RegistryKey::writeBinary(const QString& name, const QByteArray& value) { setRaw(name, value); }
 
 void RegistryKey::remove(const QString& name) {
-    m_settings->remove(keyOf(m_group, name));
+    if (m_readError.isEmpty()) m_settings->remove(keyOf(m_group, name));
     m_changed = true;
 }
 
@@ -125,16 +167,28 @@ bool RegistryKey::writtenCompletely(const QByteArray& bytes) const {
                        [&](const QString& key) { return sameValue(m_settings->value(key), reread.value(key)); });
 }
 
+bool RegistryKey::failSync(const QString& cause) {
+    m_writeError = QStringLiteral("Die Einstellungen konnten nicht in „%1“ gespeichert werden: %2").arg(m_fileName, cause);
+    return false;
+}
+
 bool RegistryKey::sync() {
     if (!m_changed) return true;
+    // Written over a store that was not read, the defaults would replace the
+    // values the user has.
+    if (!m_readError.isEmpty()) return failSync(QStringLiteral("sie konnten vorher nicht gelesen werden"));
     m_settings->sync();
-    if (m_settings->status() != QSettings::NoError) return false;
     QFile scratch(m_settings->fileName());
-    if (!scratch.open(QIODevice::ReadOnly)) return false;
+    if (m_settings->status() != QSettings::NoError || !scratch.open(QIODevice::ReadOnly)) {
+        return failSync(QStringLiteral("die Arbeitskopie in „%1“ ist nicht schreibbar").arg(m_scratch.path()));
+    }
     const QByteArray bytes = scratch.readAll();
-    if (!writtenCompletely(bytes)) return false;
+    if (!writtenCompletely(bytes)) {
+        return failSync(QStringLiteral("die Arbeitskopie in „%1“ ist unvollständig (Datenträger voll?)").arg(m_scratch.path()));
+    }
     QDir().mkpath(QFileInfo(m_fileName).absolutePath());
-    if (!AtomicFile::write(m_fileName, bytes)) return false;
+    if (const IoResult written = AtomicFile::write(m_fileName, bytes); !written) return failSync(written.error);
     m_changed = false;
+    m_writeError.clear();
     return true;
 }

@@ -15,7 +15,8 @@ class QSettings;
 //
 // The key works on a private copy of the file; sync() checks the complete
 // new content and only then replaces the file in one step, so a full disk
-// or a crash keeps the settings written before.
+// or a crash keeps the settings written before. A file that could not be
+// read or copied is read as far as it can be and never written over.
 //
 // Values keep their registry types: integers (and booleans as 0/1) as
 // integers, strings as strings, binary values as byte arrays. Reading tells
@@ -40,6 +41,15 @@ public:
 
     static QString configHome();
     QString fileName() const;
+    // Removes what a crash left of this user's keys of `application`: the
+    // temporary copies beside the file and the scratch folders.
+    static void removeLeftovers(const QString& organisation, const QString& application);
+
+    // Why the stored values could not all be read (the file is unreadable or
+    // could not be copied); empty when they could. Such a key never writes.
+    QString readError() const { return m_readError; }
+    // Why the last sync() failed, naming the file and the cause.
+    QString writeError() const { return m_writeError; }
 
     bool contains(const QString& name) const;
     Value<int> readInteger(const QString& name) const;
@@ -62,10 +72,14 @@ private:
     QVariant raw(const QString& name) const;
     void setRaw(const QString& name, const QVariant& value);
     bool writtenCompletely(const QByteArray& bytes) const;
+    void open();
+    bool failSync(const QString& cause);
 
     QString m_fileName;
     QTemporaryDir m_scratch;
     std::unique_ptr<QSettings> m_settings;
     QString m_group;
     bool m_changed = false;
+    QString m_readError;
+    QString m_writeError;
 };

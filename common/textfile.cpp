@@ -70,20 +70,26 @@ QStringList splitLines(const QString& text) {
     return lines;
 }
 
-IoValue<QString> readText(const QString& path) {
+IoValue<QString> readText(const QString& path, qint64 maxBytes) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         return IoValue<QString>::failure(QStringLiteral("%1: %2").arg(path, file.errorString()));
     }
-    const QByteArray bytes = file.readAll();
+    // Read one byte past the limit, so a file that grows while it is read
+    // (or a device without a size) is caught as well.
+    const QByteArray bytes = maxBytes < 0 ? file.readAll() : file.read(maxBytes + 1);
     if (file.error() != QFileDevice::NoError) {
         return IoValue<QString>::failure(QStringLiteral("%1: %2").arg(path, file.errorString()));
+    }
+    if (maxBytes >= 0 && bytes.size() > maxBytes) {
+        return IoValue<QString>::failure(
+            QStringLiteral("%1: Die Datei ist größer als %2 Bytes und wird nicht gelesen.").arg(path).arg(maxBytes));
     }
     return IoValue<QString>::success(decode(bytes));
 }
 
-IoValue<QStringList> readLines(const QString& path) {
-    auto text = readText(path);
+IoValue<QStringList> readLines(const QString& path, qint64 maxBytes) {
+    auto text = readText(path, maxBytes);
     if (!text) return IoValue<QStringList>::failure(text.error);
     return IoValue<QStringList>::success(splitLines(text.value));
 }

@@ -17,8 +17,10 @@ namespace TextFile {
 QString decode(const QByteArray& bytes);
 QStringList splitLines(const QString& text);
 
-IoValue<QStringList> readLines(const QString& path);
-IoValue<QString> readText(const QString& path);
+// With a limit, a file of more than `maxBytes` bytes is not read at all:
+// a reading fails with a message that says so.
+IoValue<QStringList> readLines(const QString& path, qint64 maxBytes = -1);
+IoValue<QString> readText(const QString& path, qint64 maxBytes = -1);
 
 // Writes each line followed by CR LF.
 IoResult writeLines(const QString& path, const QStringList& lines);

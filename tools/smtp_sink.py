@@ -27,6 +27,7 @@ import sys
 
 from aiosmtpd.smtp import SMTP, AuthResult, LoginPassword
 
+from loopback import end_with_parent
 from testcert import make_certificate
 
 REFUSED = "550 5.1.1 Recipient address rejected: User unknown"
@@ -117,6 +118,7 @@ async def serve(folder, user, password):
 
 
 def main():
+    end_with_parent()
     # aiosmtpd's own deprecation notes about its session fields are not ours.
     logging.getLogger("mail.log").setLevel(logging.ERROR)
     if len(sys.argv) not in (2, 4):

@@ -12,6 +12,9 @@ without one status 500. The file is read again when it changes.
 With --antworten DIR, a file DIR/yyyymmdd.txt overrides the answer for that
 day: header lines "Status: 404 Not Found", "Verzoegerung: <ms>",
 "Location: <address>", then an empty line, then the body as it is sent.
+Two headers make a hostile server: "Endlos: 1" sends the body again and
+again without a length until the client hangs up; "Tropfen: <ms>" sends
+it one byte every <ms> milliseconds.
 
 Requests in absolute form (as a client sends them to a proxy) are answered
 too, so the server can stand in for a proxy in front of itself.
@@ -122,6 +125,7 @@ class Handler(http.server.BaseHTTPRequestHandler):
         with open(path, "rb") as f:
             head, _, body = f.read().partition(b"\n\n")
         status, reason, headers = 200, "OK", []
+        endless, drip = False, 0
         for line in head.decode("utf-8").splitlines():
             name, _, value = line.partition(":")
             name, value = name.strip().lower(), value.strip()
@@ -130,9 +134,38 @@ class Handler(http.server.BaseHTTPRequestHandler):
                 status = int(code)
             elif name == "verzoegerung":
                 time.sleep(int(value) / 1000.0)
+            elif name == "endlos":
+                endless = True
+            elif name == "tropfen":
+                drip = int(value)
             elif name:
                 headers.append((line.partition(":")[0].strip(), value))
-        self.answer(status, reason, body, headers)
+        if endless or drip:
+            self.hostile(status, reason, body, endless, drip)
+        else:
+            self.answer(status, reason, body, headers)
+
+    def hostile(self, status, reason, body, endless, drip):
+        self.send_response(status, reason)
+        self.send_header("Content-Type", "text/html; charset=utf-8")
+        if not endless:
+            self.send_header("Content-Length", str(len(body)))
+        self.send_header("Connection", "close")
+        self.end_headers()
+        self.close_connection = True
+        try:
+            while True:
+                if drip:
+                    for i in range(len(body)):
+                        self.wfile.write(body[i:i + 1])
+                        self.wfile.flush()
+                        time.sleep(drip / 1000.0)
+                else:
+                    self.wfile.write(body)
+                if not endless:
+                    return
+        except (BrokenPipeError, ConnectionResetError):
+            pass
 
     def answer(self, status, reason, body, headers=()):
         self.send_response(status, reason)

@@ -70,6 +70,8 @@ int main(int argc, char** argv) {
 
     QtDialogService dialogs;
     DialogService::install(&dialogs);
+    // This instance holds the settings folder now: what a crash left there goes.
+    RegistryKey::removeLeftovers(QStringLiteral("Valdrup"), QStringLiteral("Tirelo7"));
 
     TForm1 form;
     TippBefehle* tipps = verdrahten(form).tipps.befehle;

@@ -8,9 +8,17 @@
 #include <QNetworkRequest>
 
 TAktualisierung::TAktualisierung(TZiehungsArchiv archiv, QObject* parent)
-    : QObject(parent), m_archiv(std::move(archiv)), m_netz(new QNetworkAccessManager(this)) {
+    : QObject(parent), m_archiv(std::move(archiv)), m_netz(new QNetworkAccessManager(this)), m_uhr(new QTimer(this)) {
     // No proxy but the one the player entered, whatever the environment says.
     m_netz->setProxy(QNetworkProxy::NoProxy);
+    // A server that sends a byte now and then never trips the transfer
+    // time-out; this bounds the request as a whole.
+    m_uhr->setSingleShot(true);
+    connect(m_uhr, &QTimer::timeout, this, [this] {
+        if (!m_antwort) return;
+        m_zeitUm = true;
+        m_antwort->abort();
+    });
 }
 
 TAktualisierung::~TAktualisierung() {
@@ -53,6 +61,7 @@ void TAktualisierung::stoppen() {
         m_antwort->abort();
         m_antwort->deleteLater();
     }
+    m_uhr->stop();
     beenden({});
 }
 
@@ -81,10 +90,38 @@ void TAktualisierung::naechsteAnfrage() {
     anfrage.setRawHeader("Accept", "text/html, */*");
     anfrage.setRawHeader("User-Agent", "Mozilla/3.0 (compatible; Indy Library)");
     anfrage.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
-    anfrage.setTransferTimeout(Zeitlimit);
+    anfrage.setTransferTimeout(m_auftrag.zeitlimit);
     emit statusText(0, QStringLiteral("Loading"));
+    m_zeitUm = false;
     m_antwort = m_netz->get(anfrage);
+    // The reply never holds more than its bound in memory.
+    m_antwort->setReadBufferSize(Antwortzeile::MaxBytes + 1);
+    connect(m_antwort, &QNetworkReply::metaDataChanged, this, &TAktualisierung::antwortWaechst);
+    connect(m_antwort, &QNetworkReply::readyRead, this, &TAktualisierung::antwortWaechst);
     connect(m_antwort, &QNetworkReply::finished, this, &TAktualisierung::antwortDa);
+    m_uhr->start(m_auftrag.zeitlimit);
+}
+
+void TAktualisierung::antwortWaechst() {
+    if (!m_antwort) return;
+    const qint64 angekuendigt = m_antwort->header(QNetworkRequest::ContentLengthHeader).toLongLong();
+    if (angekuendigt > Antwortzeile::MaxBytes || m_antwort->bytesAvailable() > Antwortzeile::MaxBytes) antwortZuGross();
+}
+
+void TAktualisierung::antwortZuGross() {
+    QNetworkReply* antwort = m_antwort;
+    m_antwort = nullptr;
+    m_uhr->stop();
+    antwort->disconnect(this);
+    const QByteArray anfang = antwort->peek(Antwortzeile::MaxBytes);
+    antwort->abort();
+    antwort->deleteLater();
+    zuGross(anfang);
+}
+
+void TAktualisierung::zuGross(const QByteArray& anfang) {
+    emit statusText(0, QStringLiteral("Received %1 bytes").arg(anfang.size()));
+    antwortFehler(QStringLiteral("Die Antwort ist länger als %1 Bytes.").arg(Antwortzeile::MaxBytes), anfang);
 }
 
 void TAktualisierung::antwortDa() {
@@ -92,11 +129,16 @@ void TAktualisierung::antwortDa() {
     m_antwort = nullptr;
     if (!antwort) return;
     antwort->deleteLater();
+    m_uhr->stop();
     // A request that failed without an HTTP status (no connection, time-out)
-    // counts as a reply with no lines.
-    const int status = antwort->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    // counts as a reply with no lines; so does one that took too long.
+    const int status = m_zeitUm ? 0 : antwort->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     const QString grund = antwort->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
-    const QByteArray body = status > 0 ? antwort->readAll() : QByteArray();
+    const QByteArray body = status > 0 ? antwort->read(Antwortzeile::MaxBytes + 1) : QByteArray();
+    if (body.size() > Antwortzeile::MaxBytes) {
+        zuGross(body);
+        return;
+    }
     if (!antwortVerarbeiten(status, grund, body)) return;
     m_tag = m_tag.addDays(1);
     emit statusText(1, m_tag.toString(QStringLiteral("dd.MM.yyyy")));
@@ -111,22 +153,37 @@ bool TAktualisierung::antwortVerarbeiten(int status, const QString& grund, const
     } else if (status > 200) {
         emit statusText(0, QStringLiteral("Failed : %1 %2").arg(status).arg(grund));
     } else if (status == 200) {
-        for (const QString& zeile : Antwortzeile::zeilen(body)) {
-            const auto ziehung = Antwortzeile::lesen(zeile, m_tag);
-            if (!ziehung) {
-                beenden({TAktualisierungsEnde::Zeilenfehler, QString::fromUtf8(body)});
-                return false;
-            }
-            emit ziehungEmpfangen(*ziehung);
-            if (const IoResult angehaengt = m_archiv.Anhaengen(*ziehung); !angehaengt) {
-                beenden({TAktualisierungsEnde::Dateifehler, angehaengt.error});
-                return false;
-            }
-            // The window may have stopped the run while showing the draw.
-            if (!m_laeuft) return false;
-        }
+        return zeilenSpeichern(body);
     }
     return m_laeuft;
+}
+
+bool TAktualisierung::zeilenSpeichern(const QByteArray& body) {
+    const Antwortzeile::Antwort antwort = Antwortzeile::auswerten(body, m_tag);
+    if (!antwort.abgelehnt.isEmpty()) {
+        antwortFehler(antwort.abgelehnt, body);
+        return false;
+    }
+    for (const TZiehung& ziehung : antwort.ziehungen) {
+        emit ziehungEmpfangen(ziehung);
+        if (const IoResult angehaengt = m_archiv.Anhaengen(ziehung); !angehaengt) {
+            beenden({TAktualisierungsEnde::Dateifehler, angehaengt.error});
+            return false;
+        }
+        // The window may have stopped the run while showing the draw.
+        if (!m_laeuft) return false;
+    }
+    if (antwort.unlesbareZeile) {
+        beenden({TAktualisierungsEnde::Zeilenfehler, Antwortzeile::auszug(body)});
+        return false;
+    }
+    return m_laeuft;
+}
+
+void TAktualisierung::antwortFehler(const QString& grund, const QByteArray& body) {
+    beenden({TAktualisierungsEnde::Zeilenfehler,
+             QStringLiteral("Die Antwort des Servers für den %1 ist keine Ziehung. %2\n\n%3")
+                 .arg(m_tag.toString(QStringLiteral("dd.MM.yyyy")), grund, Antwortzeile::auszug(body))});
 }
 
 void TAktualisierung::beenden(TAktualisierungsEnde ende) {

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QTimer>
 #include <QUrl>
 
 class QNetworkAccessManager;
@@ -17,13 +18,14 @@ struct TAktualisierungsAuftrag {
     QString proxyHost;     // empty: no proxy
     QString proxyPort;     // decimal, read before every request
     QDate heute;
+    int zeitlimit = 30000;  // ms for one day's request and its whole reply
 };
 
 // How a run ended.
 struct TAktualisierungsEnde {
     enum Art {
         Fertig,       // every day up to today asked for, or stopped
-        Zeilenfehler, // a reply line could not be read; `text` is the whole reply
+        Zeilenfehler, // a reply could not be read; `text` says why, with an excerpt of it
         Proxyfehler,  // "Proxy-Port" is not a number; `text` is the message
         Dateifehler,  // the history file failed; `text` is the message
     };
@@ -38,7 +40,6 @@ struct TAktualisierungsEnde {
 class TAktualisierung : public QObject {
     Q_OBJECT
 public:
-    static constexpr int Zeitlimit = 30000;  // ms per request
 
     explicit TAktualisierung(TZiehungsArchiv archiv, QObject* parent = nullptr);
     ~TAktualisierung() override;
@@ -71,13 +72,21 @@ signals:
 private:
     void naechsteAnfrage();
     void antwortDa();
+    // Ends the run when the reply grows beyond its bound.
+    void antwortWaechst();
+    void antwortZuGross();
+    void zuGross(const QByteArray& anfang);
     // Handles the reply of `m_tag`; false when the run has ended in it.
     bool antwortVerarbeiten(int status, const QString& statusText, const QByteArray& body);
+    bool zeilenSpeichern(const QByteArray& body);
+    void antwortFehler(const QString& grund, const QByteArray& body);
     void beenden(TAktualisierungsEnde ende);
 
     TZiehungsArchiv m_archiv;
     QNetworkAccessManager* m_netz;
     QPointer<QNetworkReply> m_antwort;
+    QTimer* m_uhr;  // the time of one request as a whole
+    bool m_zeitUm = false;
     TAktualisierungsAuftrag m_auftrag;
     QDate m_tag;
     bool m_laeuft = false;

@@ -2,6 +2,8 @@
 
 #include "common/textfile.h"
 
+#include <algorithm>
+
 namespace Antwortzeile {
 
 namespace {
@@ -35,6 +37,8 @@ std::optional<TZiehung> lesen(QStringView zeile, const QDate& tag) {
     for (int i = 0; i < 7; ++i) {
         const auto zahl = zahlBis(rest, i < 6 ? QLatin1Char(',') : QLatin1Char(';'));
         if (!zahl) return std::nullopt;
+        // A draw holds seven different numbers; the statistics count on it.
+        if (std::find(z.Zahlen.begin(), z.Zahlen.begin() + i, *zahl) != z.Zahlen.begin() + i) return std::nullopt;
         z.Zahlen[i] = static_cast<std::uint8_t>(*zahl);
     }
     return z;
@@ -42,6 +46,36 @@ std::optional<TZiehung> lesen(QStringView zeile, const QDate& tag) {
 
 QStringList zeilen(const QByteArray& body) {
     return TextFile::splitLines(TextFile::decode(body));
+}
+
+QString auszug(const QByteArray& body) {
+    const QString text = TextFile::decode(body.left(MaxAuszug * 4));
+    if (text.size() <= MaxAuszug && body.size() <= MaxAuszug * 4) return text;
+    return text.left(MaxAuszug) + QStringLiteral(" …");
+}
+
+Antwort auswerten(const QByteArray& body, const QDate& tag) {
+    Antwort antwort;
+    if (body.size() > MaxBytes) {
+        antwort.abgelehnt = QStringLiteral("Die Antwort ist länger als %1 Bytes.").arg(MaxBytes);
+        return antwort;
+    }
+    const QStringList alle = zeilen(body);
+    if (alle.size() > MaxZeilen) {
+        antwort.abgelehnt =
+            QStringLiteral("Die Antwort hat %1 Zeilen; ein Tag hat höchstens %2 Ziehungen.").arg(alle.size()).arg(MaxZeilen);
+        return antwort;
+    }
+    for (const QString& zeile : alle) {
+        const auto ziehung = lesen(zeile, tag);
+        if (!ziehung) {
+            antwort.unlesbareZeile = true;
+            return antwort;
+        }
+        // A line the server repeats is the draw already stored for that day.
+        if (!antwort.ziehungen.contains(*ziehung)) antwort.ziehungen << *ziehung;
+    }
+    return antwort;
 }
 
 }  // namespace Antwortzeile

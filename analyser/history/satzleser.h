@@ -15,6 +15,10 @@ namespace Satzleser {
 // "Ein-/Ausgabefehler bei <file>: <cause>", the message of every failed
 // operation on the history file.
 QString ioFehler(const QString& datei, const QString& grund);
+// The same with the cause the device reports. A write that went through
+// only in part leaves the device without one ("Unknown error"); on a disk
+// that is then (nearly) full, that cause is the full disk.
+QString ioFehler(const QString& datei, const QFileDevice& device);
 // A file whose length is no multiple of the record size.
 QString laengenFehler(const QString& datei, qint64 laenge);
 

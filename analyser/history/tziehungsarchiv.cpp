@@ -3,6 +3,7 @@
 #include "analyser/history/satzleser.h"
 
 #include "common/atomicfile.h"
+#include "common/leftovers.h"
 #include "common/tdatetime.h"
 
 #include <QFileInfo>
@@ -19,7 +20,7 @@ const QDate kLetzteAlteMittwochsziehung(1986, 6, 4);
 bool schreibeSatz(QFile& file, const TZiehung& z, QString* fehler) {
     const QByteArray record = z.toRecord();
     if (file.write(record) != record.size()) {
-        *fehler = Satzleser::ioFehler(file.fileName(), file.errorString());
+        *fehler = Satzleser::ioFehler(file.fileName(), file);
         return false;
     }
     return true;
@@ -39,6 +40,13 @@ QString TZiehungsArchiv::entfernKopie() const {
 
 bool TZiehungsArchiv::Vorhanden() const { return QFileInfo::exists(m_dateiname); }
 
+void TZiehungsArchiv::KopienAufraeumen() const {
+    for (const QString& kopie : {einfuegeKopie(), entfernKopie()}) {
+        const QFileInfo info(kopie);
+        Leftovers::remove(info.absolutePath(), {info.fileName()});
+    }
+}
+
 std::unique_ptr<QFile> TZiehungsArchiv::schreiber(const QString& path) const {
     return m_fabrik ? m_fabrik(path) : std::make_unique<QFile>(path);
 }
@@ -46,7 +54,7 @@ std::unique_ptr<QFile> TZiehungsArchiv::schreiber(const QString& path) const {
 IoResult TZiehungsArchiv::Anlegen() {
     auto file = schreiber(m_dateiname);
     if (!file->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        return IoResult::failure(Satzleser::ioFehler(m_dateiname, file->errorString()));
+        return IoResult::failure(Satzleser::ioFehler(m_dateiname, *file));
     }
     file->close();
     return IoResult::success();
@@ -105,11 +113,11 @@ IoResult TZiehungsArchiv::Anhaengen(const TZiehung& ziehung) {
     }
     auto file = schreiber(m_dateiname);
     if (!file->open(QIODevice::WriteOnly | QIODevice::Append)) {
-        return IoResult::failure(Satzleser::ioFehler(m_dateiname, file->errorString()));
+        return IoResult::failure(Satzleser::ioFehler(m_dateiname, *file));
     }
     QString fehler;
     if (!schreibeSatz(*file, ziehung, &fehler) || !file->flush()) {
-        if (fehler.isEmpty()) fehler = Satzleser::ioFehler(m_dateiname, file->errorString());
+        if (fehler.isEmpty()) fehler = Satzleser::ioFehler(m_dateiname, *file);
         // A half-written record would damage the whole file: cut it off again.
         file->close();
         QFile::resize(m_dateiname, alteGroesse);
@@ -123,13 +131,13 @@ IoResult TZiehungsArchiv::ueberKopieErsetzen(
     const QString& kopie, const std::function<bool(QFile&, QString*)>& schreiben) {
     auto file = schreiber(kopie);
     if (!file->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        return IoResult::failure(Satzleser::ioFehler(kopie, file->errorString()));
+        return IoResult::failure(Satzleser::ioFehler(kopie, *file));
     }
     const QString ziel = AtomicFile::realTarget(m_dateiname);
     QString fehler;
     bool ok = schreiben(*file, &fehler);
     if (ok && !file->flush()) {
-        fehler = Satzleser::ioFehler(kopie, file->errorString());
+        fehler = Satzleser::ioFehler(kopie, *file);
         ok = false;
     }
     // On disk before it replaces anything, and shared as the old file was.
@@ -139,7 +147,7 @@ IoResult TZiehungsArchiv::ueberKopieErsetzen(
     }
     file->close();
     if (ok && file->error() != QFileDevice::NoError) {
-        fehler = Satzleser::ioFehler(kopie, file->errorString());
+        fehler = Satzleser::ioFehler(kopie, *file);
         ok = false;
     }
     if (!ok) {

@@ -65,6 +65,8 @@ public:
 
     bool Vorhanden() const;
     IoResult Anlegen();
+    // Removes the copies a crash left while the file was being rewritten.
+    void KopienAufraeumen() const;
     IoValue<TFundstelle> LetzteZiehung() const;
     IoValue<TFundstelle> ZiehungAnPosition(int position) const;
     IoValue<TFundstelle> ErsteZiehungAb(const QDate& tag) const;

@@ -47,7 +47,7 @@ void schreiben(RegistryKey& key, const TEinstellung& e, const QVariant& wert) {
 
 }  // namespace
 
-void TEinstellungen::EinstellungenLaden(TSitzung& sitzung) {
+IoResult TEinstellungen::EinstellungenLaden(TSitzung& sitzung) {
     const RegistryKey key = schluessel();
     TLesegruppe beendet = TLesegruppe::Keine;
     bool wochentageGeprueft = false;
@@ -66,14 +66,15 @@ void TEinstellungen::EinstellungenLaden(TSitzung& sitzung) {
         if (v.state == State::WrongType) beendet = e.gruppe;
         if (v.ok()) sitzung.setWert(e.name, v.value);
     }
+    return key.readError().isEmpty() ? IoResult::success() : IoResult::failure(key.readError());
 }
 
-bool TEinstellungen::EinstellungenSpeichern(const TSitzung& sitzung) {
+IoResult TEinstellungen::EinstellungenSpeichern(const TSitzung& sitzung) {
     RegistryKey key = schluessel();
     for (const TEinstellung& e : Einstellungstabelle::alle()) {
         if (e.mitSitzung) schreiben(key, e, sitzung.wert(e.name));
     }
-    return key.sync();
+    return key.sync() ? IoResult::success() : IoResult::failure(key.writeError());
 }
 
 QString TEinstellungen::lesen(const QString& name) {

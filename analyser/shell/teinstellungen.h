@@ -1,6 +1,7 @@
 #pragma once
 
 #include "analyser/shell/einstellungsschluessel.h"
+#include "common/ioresult.h"
 
 #include <QList>
 #include <QPair>
@@ -18,9 +19,12 @@ public:
     static constexpr const char* Organisation = "Valdrup";
     static constexpr const char* Anwendung = "Tirelo7";
 
-    static void EinstellungenLaden(TSitzung& sitzung);
-    // False when the store could not be written; the caller closes anyway.
-    static bool EinstellungenSpeichern(const TSitzung& sitzung);
+    // A failure when the store exists but could not be read (or copied to
+    // be read): the session keeps what could be read, and the store must
+    // not be written over from it.
+    static IoResult EinstellungenLaden(TSitzung& sitzung);
+    // A failure names the file and the cause; the caller closes anyway.
+    static IoResult EinstellungenSpeichern(const TSitzung& sitzung);
 
     // A value read when it is needed (the addresses and servers of the
     // groups "Adressen" and "Ausgabe"): its default when missing or empty.

@@ -59,7 +59,7 @@ Inhalt auswerten(const QStringList& dateizeilen) {
 }
 
 IoValue<Inhalt> lesen(const QString& pfad) {
-    const auto lines = TextFile::readLines(pfad);
+    const auto lines = TextFile::readLines(pfad, MaxBytes);
     if (!lines) return IoValue<Inhalt>::failure(lines.error);
     return IoValue<Inhalt>::success(auswerten(lines.value));
 }

@@ -41,6 +41,8 @@ struct Inhalt {
 // the first ":".
 TTippTexte zeileAufteilen(const QString& text, int zeile);
 Inhalt auswerten(const QStringList& dateizeilen);
+// Thirteen short lines; a larger file is no tip file and is not read.
+inline constexpr qint64 MaxBytes = 64 * 1024;
 IoValue<Inhalt> lesen(const QString& pfad);
 
 // Writes the rows of the file into the set, locked or not.

@@ -3,6 +3,7 @@
 #include "automaton/fernbrowser/chromiumprocess.h"
 #include "automaton/fernbrowser/devtoolsconnection.h"
 #include "automaton/fernbrowser/devtoolsdiscovery.h"
+#include "automaton/fernbrowser/loopbackportowner.h"
 #include "automaton/host/tskriptdokument.h"
 #include "common/clipboard.h"
 
@@ -78,6 +79,8 @@ IoResult TFernbrowser::verbinden(const Optionen& optionen) {
         m_port = prozess->port();
         m_prozess = std::move(prozess);
     } else {
+        // The user's own browser only: another user may listen there first.
+        if (const IoResult eigener = LoopbackPortOwner::checkOwn(optionen.port); !eigener) return eigener;
         m_port = optionen.port;
     }
     const IoValue<QUrl> socket = DevToolsDiscovery::browserSocket(m_port);

@@ -12,6 +12,7 @@
 #include "common/terminationsignals.h"
 #include "common/qtclipboard.h"
 #include "common/qtdialogservice.h"
+#include "common/registrykey.h"
 #include "common/textfile.h"
 
 #include <QApplication>
@@ -141,6 +142,7 @@ int main(int argc, char** argv) {
     DialogService::install(&dialogs);
     QtClipboard clipboard;
     Clipboard::install(&clipboard);
+    RegistryKey::removeLeftovers(QStringLiteral("Valdrup"), QStringLiteral("Wevrin"));
 
     // Cookies and cache persist between sessions, as in any browser.
     QWebEngineProfile profile(QStringLiteral("Pagorex"));

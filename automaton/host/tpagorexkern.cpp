@@ -28,7 +28,7 @@ TPagorexKern::TPagorexKern(const TBrowserAnsicht& ansicht, TEingabe& eingabe, Cl
     m_zustand.Entwurf = false;
     m_zustand.AmEndeBeenden = false;
     m_zustand.Beschaeftigt = false;
-    m_einstellungen.laden(m_programmOrdner);
+    m_einstellungsfehler = m_einstellungen.laden(m_programmOrdner).error;
     m_zustand.RechteTaste = !m_einstellungen.right;
     m_zustand.Mausabbruch = true;
     m_zustand.Popupsperre = false;
@@ -224,6 +224,8 @@ void TPagorexKern::startseiteOeffnen() {
 }
 
 void TPagorexKern::beimErstenZeigen() {
+    // Said without a box, so a run from the command line is not held up.
+    if (!m_einstellungsfehler.isEmpty()) m_ansicht.status.setStatusPanel(m_einstellungsfehler);
     setPopupsperre(false);
     setMausabbruch(true);
     kommandozeileAusfuehren();
@@ -260,7 +262,7 @@ void TPagorexKern::schliessen() {
     if (m_zustand.Fernsteuerung) m_ansicht.fernmodus.endRemoteMode();
     m_zustand.Fernsteuerung = false;
     QStringList fehler;
-    if (!m_einstellungen.speichern()) fehler << QStringLiteral("Die Einstellungen konnten nicht gespeichert werden.");
+    if (const IoResult gespeichert = m_einstellungen.speichern(); !gespeichert) fehler << gespeichert.error;
     const IoResult adressen = m_adressliste.speichern(adressDatei(m_programmOrdner));
     if (!adressen) fehler << adressen.error;
     if (!fehler.isEmpty()) DialogService::current().showError(fehler.join(QLatin1Char('\n')));

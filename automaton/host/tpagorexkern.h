@@ -123,6 +123,7 @@ private:
     QString m_programmOrdner;
     TScriptZustand m_zustand;
     TWevrinEinstellungen m_einstellungen;
+    QString m_einstellungsfehler;  // why the settings could not be read
     TAdressliste m_adressliste;
     TKommandozeile m_kommandozeile;
     QString m_letzteDatei;

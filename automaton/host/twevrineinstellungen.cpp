@@ -20,8 +20,9 @@ TWevrinEinstellungen::Eigene TWevrinEinstellungen::eigene() const {
     return {userAgent, makroDatei, makroIntervall, right};
 }
 
-void TWevrinEinstellungen::laden(const QString& programmOrdner) {
+IoResult TWevrinEinstellungen::laden(const QString& programmOrdner) {
     RegistryKey key(QStringLiteral("Valdrup"), QStringLiteral("Wevrin"));
+    m_lesefehler = key.readError();
     leseText(key, QStringLiteral("USERAGENT"), userAgent);
     std::array<QString, kMakroSlots> gespeichert;
     for (int slot = 0; slot < kMakroSlots; ++slot) {
@@ -49,9 +50,12 @@ void TWevrinEinstellungen::laden(const QString& programmOrdner) {
 
     const QString demo = programmOrdner + QStringLiteral("Demo.vks");
     if (makroDatei[0].isEmpty() && QFileInfo(demo).isFile()) makroDatei[0] = demo;
+    return m_lesefehler.isEmpty() ? IoResult::success() : IoResult::failure(m_lesefehler);
 }
 
-bool TWevrinEinstellungen::speichern() {
+IoResult TWevrinEinstellungen::speichern() {
+    // What was not read must not be replaced by the defaults.
+    if (!m_lesefehler.isEmpty()) return IoResult::failure(m_lesefehler);
     RegistryKey key(QStringLiteral("Valdrup"), QStringLiteral("Wevrin"));
     const Eigene jetzt = eigene();
     const auto geaendert = [&](auto Eigene::*wert) { return !m_geladen || jetzt.*wert != (*m_geladen).*wert; };
@@ -66,7 +70,7 @@ bool TWevrinEinstellungen::speichern() {
         }
     }
     if (geaendert(&Eigene::right)) key.writeBool(QStringLiteral("RIGHT"), right);
-    if (!key.sync()) return false;
+    if (!key.sync()) return IoResult::failure(key.writeError());
     m_geladen = jetzt;
-    return true;
+    return IoResult::success();
 }

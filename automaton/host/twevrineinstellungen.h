@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/ioresult.h"
+
 #include <QString>
 
 #include <array>
@@ -34,11 +36,13 @@ struct TWevrinEinstellungen {
     // Reads the key (created if missing). A macro file that no longer
     // exists comes up empty; an empty first slot becomes "Demo.vks" in the
     // program folder when that file exists.
-    void laden(const QString& programmOrdner);
+    // A failure when the key exists but could not be read: what could be
+    // read is taken, and `speichern` then leaves the key alone.
+    IoResult laden(const QString& programmOrdner);
     // Writes the values the program owns that differ from what the key held
-    // at `laden` (every value when it was never read); false when the key
-    // could not be written.
-    bool speichern();
+    // at `laden` (every value when it was never read); a failure names the
+    // file and the cause.
+    IoResult speichern();
 
 private:
     struct Eigene {
@@ -50,4 +54,5 @@ private:
     Eigene eigene() const;
 
     std::optional<Eigene> m_geladen;
+    QString m_lesefehler;
 };

@@ -1,5 +1,7 @@
 #include "automaton/script/tplatzhalterzeile.h"
 
+#include <algorithm>
+
 namespace {
 
 bool istTrenner(QChar zeichen) { return zeichen == QLatin1Char('/') || zeichen == QLatin1Char('\\'); }
@@ -8,8 +10,21 @@ bool istTrenner(QChar zeichen) { return zeichen == QLatin1Char('/') || zeichen =
 
 TPlatzhalterZeile::TPlatzhalterZeile(const QString& zeile) : m_text(zeile), m_eingesetzt(zeile.size(), false) {}
 
+bool TPlatzhalterZeile::ausSkript(qsizetype anfang, qsizetype laenge) const {
+    if (anfang < 0 || laenge < 0 || anfang + laenge > m_text.size()) return false;
+    return std::none_of(m_eingesetzt.cbegin() + anfang, m_eingesetzt.cbegin() + anfang + laenge,
+                        [](bool eingesetzt) { return eingesetzt; });
+}
+
+qsizetype TPlatzhalterZeile::findeImSkript(QStringView wort, qsizetype ab, Qt::CaseSensitivity gross) const {
+    for (qsizetype p = m_text.indexOf(wort, ab, gross); p >= 0; p = m_text.indexOf(wort, p + 1, gross)) {
+        if (ausSkript(p, wort.size())) return p;
+    }
+    return -1;
+}
+
 bool TPlatzhalterZeile::ersetzeErstes(const QString& platzhalter, const QString& wert) {
-    const qsizetype p = m_text.indexOf(platzhalter);
+    const qsizetype p = findeImSkript(platzhalter);
     if (p < 0) return false;
     ersetze(p, platzhalter.size(), wert);
     return true;

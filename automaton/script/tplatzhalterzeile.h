@@ -5,7 +5,8 @@
 
 // A script line after its placeholders were put in, with a note of which
 // characters came from placeholder values. Those values come from pages, the
-// command line and other programs; in a file name they may name the file, but
+// command line and other programs: they are data. They never name a command
+// or a further placeholder, and in a file name they may name the file, but
 // the folder is what the script's own text says.
 class TPlatzhalterZeile {
 public:
@@ -13,8 +14,16 @@ public:
 
     const QString& text() const { return m_text; }
 
-    // Puts the value in place of the first occurrence of the placeholder;
-    // false when it does not occur.
+    // Whether every character from `anfang` (`laenge` of them) is the
+    // script's own text.
+    bool ausSkript(qsizetype anfang, qsizetype laenge) const;
+    // The first occurrence of `wort` from `ab` on that the script wrote
+    // itself; -1 when there is none.
+    qsizetype findeImSkript(QStringView wort, qsizetype ab = 0,
+                            Qt::CaseSensitivity gross = Qt::CaseSensitive) const;
+
+    // Puts the value in place of the first occurrence of the placeholder in
+    // the script's own text; false when it does not occur there.
     bool ersetzeErstes(const QString& platzhalter, const QString& wert);
     // Puts the value in place of `laenge` characters from `anfang`.
     void ersetze(qsizetype anfang, qsizetype laenge, const QString& wert);

@@ -382,7 +382,7 @@ bool TScriptInterpreter::tickSchritte() {
     zeile = platzhalterErsetzen(zeile);
     if (versuche(m_gruppeB, zeile)) return true;
 
-    if (istNavigation(zeile)) {
+    if (istNavigation()) {
         navigation(zeile);
         return !m_zustand.Bereit;
     }
@@ -401,7 +401,7 @@ bool TScriptInterpreter::tickSchritte() {
 
     // A line with a semicolon is a click line; anything else is not
     // recognised and waits at the head of the queue.
-    if (zeile.contains(QLatin1Char(';'))) klickzeile(zeile);
+    if (m_zeile.findeImSkript(u";") >= 0) klickzeile(zeile);
     else if (seite().hasDocument()) m_kopf.unbekannt = true;
     return true;
 }
@@ -417,9 +417,24 @@ void TScriptInterpreter::Laufende() {
     if (m_zustand.AmEndeBeenden) m_ansicht.fenster.closeProgram();
 }
 
+bool TScriptInterpreter::passt(const Regel& regel, const QString& zeile) const {
+    // The command is the one the script wrote: a keyword that a placeholder
+    // value brought in does not count.
+    const TBefehl& befehl = *regel.befehl;
+    const qsizetype laenge = befehl.wort.size();
+    switch (befehl.vergleich) {
+    case TVergleich::BeginntMit: return befehl.passt(zeile) && m_zeile.ausSkript(0, laenge);
+    case TVergleich::Enthaelt: return m_zeile.findeImSkript(befehl.wort) >= 0;
+    case TVergleich::GanzeZeile: return befehl.passt(zeile) && m_zeile.ausSkript(0, laenge);
+    // A chained script may be named by a value (within the folder rule).
+    case TVergleich::EnthaeltGross: return befehl.passt(zeile);
+    }
+    return false;
+}
+
 bool TScriptInterpreter::versuche(const std::vector<Regel>& gruppe, const QString& zeile) {
     for (const Regel& regel : gruppe) {
-        if (regel.befehl->passt(zeile)) {
+        if (passt(regel, zeile)) {
             regel.ausfuehren(zeile);
             return true;
         }
@@ -427,7 +442,14 @@ bool TScriptInterpreter::versuche(const std::vector<Regel>& gruppe, const QStrin
     return false;
 }
 
-bool TScriptInterpreter::istNavigation(const QString& zeile) const { return Befehlstabelle::istNavigation(zeile); }
+bool TScriptInterpreter::istNavigation() const {
+    // The address marks must be the script's own text, as keywords are.
+    for (const char* kennung : {"TPS:/", "TP:/", "WWW."}) {
+        const qsizetype p = m_zeile.findeImSkript(QString::fromLatin1(kennung), 0, Qt::CaseInsensitive);
+        if (p >= 0 && p < 6) return true;
+    }
+    return false;
+}
 
 QString TScriptInterpreter::platzhalterErsetzen(const QString& original) {
     TPlatzhalterZeile& zeile = m_zeile;
@@ -441,9 +463,9 @@ QString TScriptInterpreter::platzhalterErsetzen(const QString& original) {
     // Bracketed placeholders with an argument up to the next ']'.
     auto mitArgument = [&zeile](const QString& kennung, const std::function<QString(const QString&)>& wert) {
         const QString& text = zeile.text();
-        const qsizetype anfang = text.indexOf(kennung);
+        const qsizetype anfang = zeile.findeImSkript(kennung);
         if (anfang < 0) return;
-        const qsizetype ende = text.indexOf(QLatin1Char(']'), anfang + kennung.size());
+        const qsizetype ende = zeile.findeImSkript(u"]", anfang + kennung.size());
         if (ende < 0) return;
         const QString argument = text.mid(anfang + kennung.size(), ende - anfang - kennung.size());
         zeile.ersetze(anfang, ende + 1 - anfang, wert(argument));
@@ -470,6 +492,13 @@ QString TScriptInterpreter::platzhalterErsetzen(const QString& original) {
     zeile.ersetzeErstes(QStringLiteral("[ScriptWidth]"), QString::number(m_ansicht.status.scriptPanelWidth()));
     zeile.ersetzeErstes(QStringLiteral("[ElementWidth]"), QString::number(m_ansicht.status.elementPanelWidth()));
     return zeile.text();
+}
+
+void TScriptInterpreter::dateiFehler(const QString& text) {
+    // Which file failed and why: the error panel has room for no more than
+    // "Fehler in Timerfunktion!".
+    m_ansicht.status.setStatusPanel(text);
+    throw TickFehler(text);
 }
 
 void TScriptInterpreter::pruefeDateiname(const QString& datei, qsizetype anfang, qsizetype laenge) const {
@@ -661,7 +690,7 @@ void TScriptInterpreter::meldung(const QString& zeile) {
         // A name whose folder a placeholder chose is shown as the text it is.
         if (datei.isFile() && m_zeile.dateinameAusSkript(zeile.indexOf(QLatin1Char(':')) + 1)) {
             const auto inhalt = TextFile::readText(datei.filePath());
-            if (!inhalt) throw TickFehler(inhalt.error);
+            if (!inhalt) dateiFehler(inhalt.error);
             m_dialoge.meldungsfenster(inhalt.value);
         } else {
             m_dialoge.meldungsfenster(text);
@@ -686,7 +715,7 @@ void TScriptInterpreter::saveDaten(const QString& zeile) {
     const IoResult ergebnis = TextFile::writeLines(
         datei, {m_zustand.TEXT1, zahlText(m_zustand.ZAHL1), m_zustand.TEXT2, zahlText(m_zustand.ZAHL2)});
     m_ansicht.editor.setDataViewText(QString());
-    if (!ergebnis) throw TickFehler(ergebnis.error);
+    if (!ergebnis) dateiFehler(ergebnis.error);
     m_ansicht.status.setStatusLabel(QStringLiteral("Daten gespeichert :") + datei);
     entferneKopf();
 }
@@ -703,13 +732,13 @@ void TScriptInterpreter::saveDatenZeile(const QString& zeile, bool anhaengen) {
     QStringList zeilen;
     if (anhaengen && QFileInfo::exists(datei)) {
         const auto alt = TextFile::readLines(datei);
-        if (!alt) throw TickFehler(alt.error);
+        if (!alt) dateiFehler(alt.error);
         zeilen = alt.value;
     }
     zeilen.append(text);
     const IoResult ergebnis = TextFile::writeLines(datei, zeilen);
     m_ansicht.editor.setDataViewText(QString());
-    if (!ergebnis) throw TickFehler(ergebnis.error);
+    if (!ergebnis) dateiFehler(ergebnis.error);
     m_ansicht.status.setStatusLabel(QStringLiteral("Daten gespeichert :") + datei);
     entferneKopf();
 }
@@ -776,7 +805,7 @@ void TScriptInterpreter::verketten(const QString& zeile) {
     pruefeDateiname(zeile, 0);
     if (!QFileInfo(zeile).isFile()) return;  // waits until the file is there
     const auto zeilen = TextFile::readLines(zeile);
-    if (!zeilen) throw TickFehler(zeilen.error);
+    if (!zeilen) dateiFehler(zeilen.error);
     schlange().setLines(zeilen.value);
     // From here on the lines are those of the chained file.
     m_laufDatei = zeile;

@@ -167,14 +167,18 @@ private:
     };
 
     void baueRegeln();
+    bool passt(const Regel& regel, const QString& zeile) const;
     bool versuche(const std::vector<Regel>& gruppe, const QString& zeile);
     // Steps 2 to 13 of a tick; false when the timer must stay stopped.
     bool tickSchritte();
-    bool istNavigation(const QString& zeile) const;
+    // Whether the current line, as the script wrote it, is a navigation line.
+    bool istNavigation() const;
     // Also keeps the substituted line in m_zeile for the file-name checks.
     QString platzhalterErsetzen(const QString& original);
     // Throws TickFehler when a placeholder value chose the folder of the
     // file name at `anfang` of the current line.
+    // Names the file that failed and its cause, then fails the line.
+    [[noreturn]] void dateiFehler(const QString& text);
     void pruefeDateiname(const QString& datei, qsizetype anfang, qsizetype laenge = -1) const;
 
     void setzeSchalter(bool& schalter, bool an);

@@ -1,6 +1,7 @@
 #include "common/qtdialogservice.h"
 
 #include <QApplication>
+#include <QAbstractButton>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -13,6 +14,7 @@ struct Gezeigt {
     QMessageBox::Icon symbol = QMessageBox::NoIcon;
     QString titel;
     QString text;
+    Qt::TextFormat format = Qt::AutoText;
 };
 
 // Shows the box as the program does and reads it while it is open.
@@ -21,8 +23,8 @@ Gezeigt zeigen(const std::function<void(QtDialogService&)>& aufruf) {
     QTimer::singleShot(0, [&gezeigt] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!box) return;
-        gezeigt = {box->icon(), box->windowTitle(), box->text()};
-        box->accept();
+        gezeigt = {box->icon(), box->windowTitle(), box->text(), box->textFormat()};
+        box->button(QMessageBox::No) ? box->button(QMessageBox::No)->click() : box->accept();
     });
     QtDialogService dialoge;
     aufruf(dialoge);
@@ -67,5 +69,20 @@ TEST(QtDialogService, AQuestionThatLosesDataDefaultsToNoAndAnEnterKeepsEverythin
                                    : dialoge.askYesNo(QStringLiteral("Weiter?"), QString());
         EXPECT_EQ(vorgabe, verlierend ? QMessageBox::No : QMessageBox::Yes);
         EXPECT_EQ(ja, !verlierend);
+    }
+}
+
+TEST(QtDialogService, MarkupInATextIsShownAsItStands) {
+    // A server's reply or a page's text must not draw a dialog of its own.
+    const QString markup = QStringLiteral("<h1>Update</h1><a href=\"http://x\">Jetzt installieren</a>");
+    const std::function<void(QtDialogService&)> aufrufe[] = {
+        [&](QtDialogService& d) { d.showMessage(markup); },
+        [&](QtDialogService& d) { d.showError(markup); },
+        [&](QtDialogService& d) { EXPECT_FALSE(d.askYesNo(markup, QStringLiteral("Frage"))); },
+    };
+    for (const auto& aufruf : aufrufe) {
+        const Gezeigt gezeigt = zeigen(aufruf);
+        EXPECT_EQ(gezeigt.text, markup);
+        EXPECT_EQ(gezeigt.format, Qt::PlainText);
     }
 }

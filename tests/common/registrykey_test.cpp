@@ -1,9 +1,15 @@
+#include "common/leftovers.h"
 #include "common/registrykey.h"
 #include "tests/support/fixtures.h"
 #include "tests/support/fullfilesystem.h"
 #include "tests/support/tempenvironment.h"
 
+#include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
+
+#include <cerrno>
+#include <cstring>
 
 #include <gtest/gtest.h>
 
@@ -69,4 +75,75 @@ TEST(RegistryKey, ChangesAreWrittenWhenTheKeyGoesOutOfScope) {
     const RegistryKey key(QStringLiteral("Valdrup"), QStringLiteral("Tirelo7"));
     EXPECT_EQ(key.readInteger(QStringLiteral("Sprache")).value, 4);
     EXPECT_TRUE(QFile::exists(key.fileName()));
+}
+
+// A full /tmp at start: the private copy of the settings cannot be made.
+// The stored values are still read, and nothing is written over them.
+TEST(RegistryKey, ASettingsFileThatCouldNotBeCopiedIsReadAndNeverWritten) {
+    TempEnvironment env;
+    {
+        RegistryKey key(QStringLiteral("Valdrup"), QStringLiteral("Wevrin"));
+        key.writeInteger(QStringLiteral("Makro1"), 30);
+        key.writeString(QStringLiteral("Edit1"), QString(8000, u'7'));  // larger than what is left
+        ASSERT_TRUE(key.sync());
+        EXPECT_TRUE(key.readError().isEmpty());
+    }
+    const QString file = env.configDir() + QStringLiteral("Valdrup/Wevrin.ini");
+    const QByteArray before = Fixtures::fileBytes(file);
+    FullFileSystem tmp;
+    if (!tmp.mounted()) GTEST_SKIP() << tmp.reason().toStdString();
+    tmp.becomeFullTempFolder(1024);
+    {
+        RegistryKey key(QStringLiteral("Valdrup"), QStringLiteral("Wevrin"));
+        EXPECT_TRUE(key.readError().contains(file)) << key.readError().toStdString();
+        EXPECT_EQ(key.readInteger(QStringLiteral("Makro1")).value, 30);
+        key.writeInteger(QStringLiteral("Makro1"), 2);
+        EXPECT_FALSE(key.sync());
+        EXPECT_TRUE(key.writeError().contains(file)) << key.writeError().toStdString();
+    }
+    EXPECT_EQ(Fixtures::fileBytes(file), before);
+}
+
+TEST(RegistryKey, AFailedWriteNamesTheFileAndTheCause) {
+    FullFileSystem disk(16);
+    if (!disk.mounted()) GTEST_SKIP() << disk.reason().toStdString();
+    TempEnvironment env;
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(disk.folder()));
+    disk.fill();
+    RegistryKey key(QStringLiteral("Valdrup"), QStringLiteral("Tirelo7"));
+    key.writeString(QStringLiteral("Losnummer"), QStringLiteral("1234567"));
+    EXPECT_FALSE(key.sync());
+    EXPECT_TRUE(key.writeError().contains(key.fileName())) << key.writeError().toStdString();
+    EXPECT_TRUE(key.writeError().contains(QString::fromLocal8Bit(std::strerror(ENOSPC))))
+        << key.writeError().toStdString();
+}
+
+// A crash leaves the copy of a key being replaced and its scratch folder;
+// the next start removes those of this user that nothing changed for a
+// minute, and leaves what a live run is writing.
+TEST(RegistryKey, TheNextStartRemovesWhatACrashLeft) {
+    TempEnvironment env;
+    QTemporaryDir tmp;
+    const QByteArray alterTmp = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(tmp.path()));
+    const QString ordner = env.configDir() + QStringLiteral("Valdrup/");
+    ASSERT_TRUE(QDir().mkpath(ordner));
+    const int alt = 2 * Leftovers::kStaleSeconds;
+    const auto anlegen = [&](const QString& pfad, bool veraltet) {
+        Fixtures::writeBytes(pfad, "x");
+        if (veraltet) Fixtures::age(pfad, alt);
+    };
+    anlegen(ordner + QStringLiteral(".Wevrin.ini.Ab12Cd"), true);
+    anlegen(ordner + QStringLiteral(".Wevrin.ini.Ef34Gh"), false);
+    anlegen(ordner + QStringLiteral(".Tirelo7.ini.Ij56Kl"), true);
+    anlegen(ordner + QStringLiteral("Wevrin.ini"), true);
+    ASSERT_TRUE(QDir(tmp.path()).mkdir(QStringLiteral("Valdrup-Wevrin-key-Mn78Op")));
+    anlegen(tmp.filePath(QStringLiteral("Valdrup-Wevrin-key-Mn78Op/key.ini")), true);
+    Fixtures::age(tmp.filePath(QStringLiteral("Valdrup-Wevrin-key-Mn78Op")), alt);
+
+    RegistryKey::removeLeftovers(QStringLiteral("Valdrup"), QStringLiteral("Wevrin"));
+    qputenv("TMPDIR", alterTmp);
+    EXPECT_EQ(QDir(ordner).entryList(QDir::Files | QDir::Hidden),
+              (QStringList{".Tirelo7.ini.Ij56Kl", ".Wevrin.ini.Ef34Gh", "Wevrin.ini"}));
+    EXPECT_TRUE(QDir(tmp.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot).isEmpty());
 }

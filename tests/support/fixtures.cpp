@@ -1,8 +1,13 @@
 #include "tests/support/fixtures.h"
 
+#include "common/registrykey.h"
+
 #include <QFile>
 
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
 
 namespace Fixtures {
 
@@ -22,6 +27,21 @@ void writeBytes(const QString& p, const QByteArray& data) {
     QFile file(p);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << p.toStdString();
     ASSERT_EQ(file.write(data), data.size());
+}
+
+void age(const QString& path, int seconds) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    fs::last_write_time(fs::path(QFile::encodeName(path).toStdString()),
+                        fs::file_time_type::clock::now() - std::chrono::seconds(seconds), error);
+    EXPECT_FALSE(error) << path.toStdString() << ": " << error.message();
+}
+
+QString writeSettings(const QString& application, const QList<std::pair<QString, QString>>& values) {
+    RegistryKey key(QStringLiteral("Valdrup"), application);
+    for (const auto& [name, value] : values) key.writeString(name, value);
+    EXPECT_TRUE(key.sync()) << key.writeError().toStdString();
+    return key.fileName();
 }
 
 }  // namespace Fixtures

@@ -23,6 +23,10 @@ FullFileSystem::FullFileSystem(int kilobytes) {
 }
 
 FullFileSystem::~FullFileSystem() {
+    if (m_tmpdirSet) {
+        if (m_oldTmpdir) qputenv("TMPDIR", *m_oldTmpdir);
+        else qunsetenv("TMPDIR");
+    }
     if (m_mounted) ::umount2(QFile::encodeName(m_dir.path()).constData(), MNT_DETACH);
 }
 
@@ -38,4 +42,11 @@ void FullFileSystem::fill(qint64 leaveBytes) {
     while (filler.write("x", 1) == 1) {
     }
     if (leaveBytes > 0) filler.resize(std::max<qint64>(0, filler.size() - leaveBytes));
+}
+
+void FullFileSystem::becomeFullTempFolder(qint64 leaveBytes) {
+    fill(leaveBytes);
+    if (!m_tmpdirSet && qEnvironmentVariableIsSet("TMPDIR")) m_oldTmpdir = qgetenv("TMPDIR");
+    m_tmpdirSet = true;
+    qputenv("TMPDIR", QFile::encodeName(m_dir.path()));
 }

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QTemporaryDir>
+
+#include <optional>
 
 // A real, tiny file system (tmpfs) mounted for one test, so that a write can
 // meet a full disk for real. Mounting needs root; elsewhere `mounted()` is
@@ -20,9 +23,14 @@ public:
     // Takes every free byte but `leaveBytes`, so that a larger write fails
     // with "No space left on device" after part of it went through.
     void fill(qint64 leaveBytes = 0);
+    // Fills the disk as fill() does and makes it the temporary folder of the
+    // process (TMPDIR) until this object goes: a full /tmp for the programs.
+    void becomeFullTempFolder(qint64 leaveBytes = 0);
 
 private:
     QTemporaryDir m_dir;
+    std::optional<QByteArray> m_oldTmpdir;
+    bool m_tmpdirSet = false;
     bool m_mounted = false;
     QString m_reason;
 };

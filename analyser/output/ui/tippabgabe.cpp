@@ -86,7 +86,9 @@ void TippAbgabe::TippUebergabe() {
     IoResult ergebnis = TippdateiSchreiben(tippdatei, sitzung.tippSatz());
     if (ergebnis) ergebnis = PagorexScript(tippdatei);
     if (!ergebnis) {
-        DialogService::current().showMessage(QDir::toNativeSeparators(tippdatei) + QLatin1Char(' ') + Meldung(55));
+        // The file that failed and why: the template, the script or the tip file.
+        DialogService::current().showMessage(QDir::toNativeSeparators(tippdatei) + QLatin1Char(' ') + Meldung(55) +
+                                             QStringLiteral("\n\n") + ergebnis.error);
     }
 }
 

@@ -296,10 +296,12 @@ void TForm1::closeEvent(QCloseEvent* event) {
         event->accept();
         return;
     }
-    // A failure while writing is silent; the window closes anyway.
+    // A failure is reported; the window closes anyway.
     m_sitzung->set(Schluessel::Hoehe, height());
     m_sitzung->set(Schluessel::Breite, width());
-    TEinstellungen::EinstellungenSpeichern(*m_sitzung);
+    if (const IoResult gespeichert = TEinstellungen::EinstellungenSpeichern(*m_sitzung); !gespeichert) {
+        DialogService::current().showError(gespeichert.error);
+    }
     event->accept();
 }
 
@@ -373,8 +375,10 @@ void TForm1::startup() {
     m_sitzung->maxBerechnungslaeufe = 100000;
     m_sitzung->PruefungAktiv = false;
     // 4. The window takes the stored size; 0 keeps its design size.
-    TEinstellungen::EinstellungenLaden(*m_sitzung);
-    m_einstellungenGelesen = true;
+    // A store that could not be read is not written over at close.
+    const IoResult gelesen = TEinstellungen::EinstellungenLaden(*m_sitzung);
+    m_einstellungenGelesen = gelesen.ok;
+    if (!gelesen) DialogService::current().showError(gelesen.error);
     // No larger than the screen, whatever the store holds.
     const QSize platz = ScreenLimits::availableSize(this);
     const int hoehe = m_sitzung->get(Schluessel::Hoehe);
@@ -400,6 +404,7 @@ void TForm1::startup() {
     }
     // 11.
     m_sitzung->historienname = QStringLiteral("ZahlenTir7.dat");
+    m_sitzung->archiv().KopienAufraeumen();
     m_sitzung->zufallszustand = Zufallsgenerator::Uhrsaat(m_sitzung->uhr().now());
     // 12.
     m_sitzung->setEndDatum(m_sitzung->heute());

@@ -253,7 +253,7 @@ void Systemfenster::eingabePruefen() {
 }
 
 void Systemfenster::knoepfeSetzen() {
-    const bool laeuft = m_suche.laeuft();
+    const bool laeuft = this->laeuft();
     const bool hatSystem = m_system.geprueft && !m_system.tipps.empty();
     m_berechnen->setEnabled(!laeuft && eingabeFehler() == nullptr);
     m_stopp->setEnabled(laeuft);
@@ -263,7 +263,7 @@ void Systemfenster::knoepfeSetzen() {
 
 void Systemfenster::Berechnen() {
     const std::optional<TSystemaufgabe> a = aufgabe();
-    if (!a || m_suche.laeuft()) return;
+    if (!a || laeuft()) return;
     m_system = {};
     m_liste->clear();
     m_chart->removeAllSeries();
@@ -276,6 +276,8 @@ void Systemfenster::Berechnen() {
     m_takt->start();
     takt();
 }
+
+bool Systemfenster::laeuft() const { return m_takt->isActive(); }
 
 void Systemfenster::Stoppen() { m_suche.abbrechen(); }
 

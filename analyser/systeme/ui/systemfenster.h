@@ -42,7 +42,9 @@ public:
     // Starts the search; nothing when the input is not valid.
     void Berechnen();
     void Stoppen();
-    bool laeuft() const { return m_suche.laeuft(); }
+    // A run lasts until its result is shown, not only while its threads work:
+    // in between, the buttons would offer a system that is not there yet.
+    bool laeuft() const;
     const TVerkuerztesSystem& system() const { return m_system; }
 
     // Shows the check of the current system against the history.

@@ -82,7 +82,8 @@ void TippBefehle::TippsLaden() {
 }
 
 void TippBefehle::Textladen(const QString& dateiname) {
-    // Read first: a file that cannot be read leaves the rows as they are.
+    // The rows change only once the file was read: a file that cannot be
+    // read leaves the player's tips as they are.
     const auto inhalt = TippDatei::lesen(dateiname);
     if (!inhalt) {
         DialogService::current().showError(inhalt.error);

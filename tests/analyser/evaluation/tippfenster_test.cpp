@@ -17,6 +17,7 @@
 #include "historie.h"
 #include "tests/support/fakeclock.h"
 #include "tests/support/fixtures.h"
+#include "tests/support/fullfilesystem.h"
 #include "tests/support/historyfixtures.h"
 #include "tests/support/scripteddialogs.h"
 #include "tests/support/tempenvironment.h"
@@ -30,6 +31,7 @@
 #include <QDateEdit>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -338,12 +340,31 @@ TEST_F(TippFenster, LoadingClearsFillsAndEvaluates) {
     EXPECT_EQ(form->sitzung().aktuelleZiehung().ziehung.tag(), kSa2);
     EXPECT_EQ(reihe(12), (QStringList{"1", "2", "3", "4", "5", "6", "22"}));
 
-    dialoge.answerFile(env.path(QStringLiteral("gibt-es-nicht.vlt")));
-    klicken("LadenButton");
-    ASSERT_EQ(dialoge.messages.size(), 1);
-    EXPECT_TRUE(dialoge.messages.first().contains(QStringLiteral("gibt-es-nicht.vlt")));
-    // The file is read before the rows are cleared: a failed read keeps them.
-    EXPECT_EQ(reihe(12), (QStringList{"1", "2", "3", "4", "5", "6", "22"}));
+}
+
+// A file that cannot be read, or is far too large to be a tip file, leaves
+// the rows as they were (and so the tips saved at close).
+TEST_F(TippFenster, AFileThatCannotBeReadLeavesTheRows) {
+    schreiben(historie);
+    starten();
+    const QStringList tipp{"1", "2", "3", "4", "5", "6", "22"};
+    reiheSetzen(12, tipp);
+    const QString riesig = env.path(QStringLiteral("riesig.vlt"));
+    {
+        QFile datei(riesig);
+        ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(datei.write("1,2,3,4,5,6,7\r\n") > 0);
+        ASSERT_TRUE(datei.resize(qint64{1} << 30));  // sparse: no disk needed
+    }
+    for (const QString& datei : {env.path(QStringLiteral("gibt-es-nicht.vlt")), riesig}) {
+        dialoge.messages.clear();
+        dialoge.answerFile(datei);
+        klicken("LadenButton");
+        ASSERT_EQ(dialoge.messages.size(), 1);
+        EXPECT_TRUE(dialoge.messages.first().contains(QFileInfo(datei).fileName())) << dialoge.messages.first().toStdString();
+        EXPECT_EQ(reihe(12), tipp);
+    }
+    EXPECT_TRUE(dialoge.messages.first().contains(QStringLiteral("größer als 65536 Bytes")));
 }
 
 TEST_F(TippFenster, TheUndoBringsBackTheRowsBeforeAClearOrALoad) {
@@ -389,6 +410,24 @@ TEST_F(TippFenster, StartRestoresTheTipsAndChecksThemAgainstTheLatestDraw) {
     EXPECT_EQ(treffer(6)->text(), QStringLiteral("7"));
     EXPECT_EQ(marken(6), (std::array<bool, 7>{true, true, true, true, true, true, true}));
     EXPECT_EQ(klaenge->count(), 1);
+}
+
+// With /tmp full at start the settings cannot be copied to be read: the
+// player is told, and closing does not write the defaults over the tips.
+TEST_F(TippFenster, SettingsThatCouldNotBeReadAreNotWrittenOverAtClose) {
+    schreiben(historie);
+    QList<std::pair<QString, QString>> werte{{QStringLiteral("Losnummer"), QStringLiteral("7654321")}};
+    for (int p = 1; p <= 7; ++p) werte.append({TTippSatz::feldName(6, p), QString::number(p + 7)});
+    const QString datei = Fixtures::writeSettings(QStringLiteral("Tirelo7"), werte);
+    const QByteArray vorher = Fixtures::fileBytes(datei);
+    FullFileSystem tmp;
+    if (!tmp.mounted()) GTEST_SKIP() << tmp.reason().toStdString();
+    tmp.becomeFullTempFolder();
+    starten();
+    ASSERT_EQ(dialoge.messages.size(), 1);
+    EXPECT_TRUE(dialoge.messages.first().contains(datei)) << dialoge.messages.first().toStdString();
+    form->close();
+    EXPECT_EQ(Fixtures::fileBytes(datei), vorher);
 }
 
 TEST_F(TippFenster, MissingHistoryAtStartIsReportedOnceAndCreated) {

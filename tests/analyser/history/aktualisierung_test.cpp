@@ -47,7 +47,7 @@ protected:
                 QString basis = {}) {
         TAktualisierung a{TZiehungsArchiv(datei)};
         verbinden(a);
-        a.starten({basis.isEmpty() ? server().basisAdresse() : basis, proxyHost, proxyPort, heute});
+        a.starten({basis.isEmpty() ? server().basisAdresse() : basis, proxyHost, proxyPort, heute, zeitlimit});
         ASSERT_TRUE(QTest::qWaitFor([&] { return ende.has_value(); }, 20000));
         EXPECT_FALSE(a.laeuft());
     }
@@ -67,6 +67,7 @@ protected:
     QStringList status;
     QList<TZiehung> empfangen;
     std::optional<TAktualisierungsEnde> ende;
+    int zeitlimit = 30000;
 };
 
 TEST(Antwortzeile, ReadsTheSevenNumbersInLineOrder) {
@@ -178,6 +179,62 @@ TEST_F(AktualisierungTest, AnUnreadableLineShowsTheReplyAndEndsKeepingTheLinesBe
         EXPECT_EQ(gespeicherteTage().size(), 1 + f.gespeichert);
         EXPECT_EQ(pfade(), QStringList{pfad(kLetzte.addDays(1))});  // no later day asked for
     }
+}
+
+// A server that misbehaves costs a bounded amount of memory and time, and
+// what it sends is stored only as far as it is a real day's draws.
+struct FeindlicheAntwort {
+    const char* name;
+    QByteArray kopf;
+    QByteArray body;
+    TAktualisierungsEnde::Art art;
+    int gespeichert;        // draws stored for the day
+    const char* grund;      // part of the message, empty for none
+};
+
+class FeindlicheAntwortTest : public AktualisierungTest, public ::testing::WithParamInterface<FeindlicheAntwort> {};
+
+TEST_P(FeindlicheAntwortTest, IsBoundedAndStoresOnlyRealDraws) {
+    const FeindlicheAntwort& f = GetParam();
+    server().antwort(kLetzte.addDays(1), f.kopf, f.body);
+    laufen(kLetzte.addDays(2));
+    EXPECT_EQ(ende->art, f.art);
+    EXPECT_EQ(gespeicherteTage().size(), 1 + f.gespeichert);
+    EXPECT_TRUE(ende->text.contains(QString::fromUtf8(f.grund))) << ende->text.toStdString();
+    // The player reads a short excerpt, not the reply.
+    EXPECT_LT(ende->text.size(), 600);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Server, FeindlicheAntwortTest,
+    ::testing::Values(
+        FeindlicheAntwort{"Endless", "Endlos: 1", QByteArray("x,1,2,3,4,5,6,7;\r\n").repeated(100),
+                          TAktualisierungsEnde::Zeilenfehler, 0, "länger als 4096 Bytes"},
+        FeindlicheAntwort{"LargeText", "", QByteArray(2 << 20, 'A'), TAktualisierungsEnde::Zeilenfehler, 0,
+                          "länger als 4096 Bytes"},
+        FeindlicheAntwort{"TenThousandLines", "", QByteArray("x,1,2,3,4,5,6,7;\r\n").repeated(10000),
+                          TAktualisierungsEnde::Zeilenfehler, 0, "länger als 4096 Bytes"},
+        FeindlicheAntwort{"MoreLinesThanADayHas", "",
+                          "a,1,2,3,4,5,6,7;\r\nb,8,9,10,11,12,13,14;\r\nc,15,16,17,18,19,20,21;\r\n"
+                          "d,22,23,24,25,26,27,28;\r\ne,29,30,31,32,33,34,35;\r\nf,36,37,38,39,40,41,42;\r\n",
+                          TAktualisierungsEnde::Zeilenfehler, 0, "6 Zeilen"},
+        FeindlicheAntwort{"ANumberTwice", "", "x,7,7,7,7,7,7,7;\r\n", TAktualisierungsEnde::Zeilenfehler, 0,
+                          "x,7,7,7,7,7,7,7;"},
+        FeindlicheAntwort{"TheSameDrawAgain", "", QByteArray("x,1,2,3,4,5,6,7;\r\n").repeated(4),
+                          TAktualisierungsEnde::Fertig, 1, ""},
+        FeindlicheAntwort{"TwoDrawsOfADay", "", "x,1,2,3,4,5,6,7;\r\ny,7,6,5,4,3,2,1;\r\n",
+                          TAktualisierungsEnde::Fertig, 2, ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(AktualisierungTest, AServerThatDripsIsGivenUpAndTheNextDayAskedFor) {
+    zeitlimit = 1500;
+    server().antwort(kLetzte.addDays(1), "Tropfen: 400", "x,1,2,3,4,5,6,7;\r\n");
+    server().antwort(kLetzte.addDays(2), "", "x,8,9,10,11,12,13,14;\r\n");
+    laufen(kLetzte.addDays(2));
+    EXPECT_EQ(ende->art, TAktualisierungsEnde::Fertig);
+    EXPECT_EQ(pfade(), (QStringList{pfad(kLetzte.addDays(1)), pfad(kLetzte.addDays(2))}));
+    EXPECT_EQ(gespeicherteTage(), (QList<QDate>{kLetzte, kLetzte.addDays(2)}));
+    EXPECT_EQ(status.count(QStringLiteral("0|Received 0 bytes")), 1);
 }
 
 TEST_F(AktualisierungTest, TodaysDrawStoredSendsNoRequest) {

@@ -2,6 +2,7 @@
 #include "common/tdatetime.h"
 #include "tests/support/failingfile.h"
 #include "tests/support/fixtures.h"
+#include "tests/support/fullfilesystem.h"
 #include "tests/support/historyfixtures.h"
 #include "tests/support/tempenvironment.h"
 
@@ -10,7 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 
 using Fixtures::Draw;
 
@@ -119,6 +122,42 @@ TEST_F(ArchivTest, DurchlaufenHonoursBoundsAndWeekdays) {
         ASSERT_TRUE(archiv.Durchlaufen(c.zeitraum, [&](const TZiehung& z) { tage << z.tag(); }));
         EXPECT_EQ(tage, c.erwartet) << c.what;
     }
+}
+
+// A crash while the history was rewritten leaves its copy; the next start
+// removes it once nothing has changed it for a while.
+TEST_F(ArchivTest, CopiesACrashLeftAreRemoved) {
+    TZiehungsArchiv archiv(file);
+    const QString kopie = file + QLatin1Char('~');
+    const QString entfernt = QFileInfo(file).absolutePath() + QStringLiteral("/Zahlen.da~");
+    Fixtures::writeBytes(kopie, QByteArray(32, '\0'));
+    Fixtures::writeBytes(entfernt, QByteArray(32, '\0'));
+    archiv.KopienAufraeumen();
+    EXPECT_TRUE(QFileInfo::exists(kopie));  // a live rewrite may be writing it
+    Fixtures::age(kopie, 3600);
+    Fixtures::age(entfernt, 3600);
+    archiv.KopienAufraeumen();
+    EXPECT_FALSE(QFileInfo::exists(kopie));
+    EXPECT_FALSE(QFileInfo::exists(entfernt));
+}
+
+// A disk with room for part of the rewritten history: the message says the
+// disk is full, where the file library only knows "Unknown error".
+TEST(TZiehungsArchiv, APartlyFullDiskIsNamedAsTheCause) {
+    FullFileSystem disk;
+    if (!disk.mounted()) GTEST_SKIP() << disk.reason().toStdString();
+    const QString datei = disk.folder() + QStringLiteral("ZahlenTir7.dat");
+    Fixtures::writeBytes(datei, Fixtures::randomHistory(QDate(2011, 5, 21), 200));
+    const QByteArray vorher = Fixtures::fileBytes(datei);
+    // One page left: the copy goes through in part.
+    disk.fill(4096);
+    TZiehung z;
+    z.setTag(QDate(2011, 5, 22));
+    for (int i = 0; i < 7; ++i) z.Zahlen[i] = static_cast<std::uint8_t>(i + 1);
+    const IoResult r = TZiehungsArchiv(datei).Eintragen(z);
+    ASSERT_FALSE(r.ok);
+    EXPECT_TRUE(r.error.contains(QString::fromLocal8Bit(std::strerror(ENOSPC)))) << r.error.toStdString();
+    EXPECT_EQ(Fixtures::fileBytes(datei), vorher);
 }
 
 TEST(Wochentagsfilter, TuesdayPassesOnlyWithBothBoxes) {

@@ -199,8 +199,11 @@ TEST_F(TippAbgabeFenster, AMissingTemplateNamesTheTipFileAndStartsNothing) {
     };
     abgeben();
     EXPECT_TRUE(aufrufe.empty());
-    EXPECT_EQ(dialoge.messages,
-              QStringList{env.path(QStringLiteral("Tipps/20261216.vlt")) + QLatin1Char(' ') + Meldung(55)});
+    ASSERT_EQ(dialoge.messages.size(), 1);
+    EXPECT_TRUE(dialoge.messages.first().startsWith(env.path(QStringLiteral("Tipps/20261216.vlt")) + QLatin1Char(' ') +
+                                                    Meldung(55)));
+    // The file that failed is named as well.
+    EXPECT_TRUE(dialoge.messages.first().contains(env.path(QStringLiteral("Script/fehlt.vks"))));
     EXPECT_EQ(tippOrdner(), QStringList{QStringLiteral("20261216.vlt")});
 }
 

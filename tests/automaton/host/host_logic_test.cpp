@@ -9,6 +9,8 @@
 #include "common/registrykey.h"
 #include "common/textfile.h"
 #include "tests/automaton/script/fakeansicht.h"
+#include "tests/support/fixtures.h"
+#include "tests/support/fullfilesystem.h"
 #include "tests/support/scripteddialogs.h"
 #include "tests/support/tempenvironment.h"
 
@@ -255,6 +257,29 @@ TEST(WevrinEinstellungen, TwoInstancesKeepEachOthersChanges) {
     EXPECT_EQ(danach.makroIntervall[1], 30);
     EXPECT_FALSE(danach.right);
     EXPECT_EQ(danach.makroDatei[3], vier);
+}
+
+// A full /tmp at start: the key could not be copied to be read. Closing
+// must not turn the stored "Makro1=30" into the default.
+TEST(WevrinEinstellungen, AKeyThatCouldNotBeReadIsNotWrittenOver) {
+    TempEnvironment env;
+    const QString datei = Fixtures::writeSettings(
+        QStringLiteral("Wevrin"), {{QStringLiteral("Makro1"), QStringLiteral("30")},
+                                   {QStringLiteral("USERAGENT"), QString(6000, u'a')}});
+    const QByteArray vorher = Fixtures::fileBytes(datei);
+    FullFileSystem tmp;
+    if (!tmp.mounted()) GTEST_SKIP() << tmp.reason().toStdString();
+    tmp.becomeFullTempFolder();
+    TWevrinEinstellungen e;
+    const IoResult gelesen = e.laden(env.programDir());
+    EXPECT_FALSE(gelesen.ok);
+    EXPECT_TRUE(gelesen.error.contains(datei)) << gelesen.error.toStdString();
+    e.makroIntervall[0] = 2;
+    e.right = !e.right;
+    const IoResult gespeichert = e.speichern();
+    EXPECT_FALSE(gespeichert.ok);
+    EXPECT_TRUE(gespeichert.error.contains(datei));
+    EXPECT_EQ(Fixtures::fileBytes(datei), vorher);
 }
 
 TEST(WevrinEinstellungen, EmptyFirstSlotTakesTheDemoScript) {

@@ -8,6 +8,9 @@
 #include <QDirIterator>
 #include <QFile>
 
+#include <cerrno>
+#include <cstring>
+
 namespace {
 
 // --- switches of group A -----------------------------------------------------
@@ -95,12 +98,87 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(PlaceholderCase{"MELDUNG:[ZAHL1]", "2,5"},
                       PlaceholderCase{"MELDUNG:[TEXT1]+[TEXT1]", "eins+[TEXT1]"},
                       PlaceholderCase{"MELDUNG:[NETVERSION]/[ZAHL2]", "4/7"},
-                      // a value that brings a later placeholder is substituted when its turn comes
-                      PlaceholderCase{"MELDUNG:[TEXT2]", "7"},
+                      // a value is data: a placeholder it brings stays as it is
+                      PlaceholderCase{"MELDUNG:[TEXT2]", "[ZAHL2]"},
                       PlaceholderCase{"MELDUNG:[ZAHL2][TEXT2]", "7[ZAHL2]"},
                       PlaceholderCase{"MELDUNG:[BrowserWidth]x[BrowserHeight]", "800x600"},
                       PlaceholderCase{"MELDUNG:[ScriptWidth]|[ElementWidth]", "185|124"},
                       PlaceholderCase{"MELDUNG:[zahl1]", "[zahl1]"}));
+
+// Page text read into a variable is substituted once and never read as a
+// placeholder again: "[TEXT2]" from a page must not become the password.
+TEST_F(InterpreterTest, AValueIsNeverScannedForPlaceholders) {
+    zustand.TEXT1 = QStringLiteral("[TEXT2][ZAHL1][INDEXname][INNERTEXT3][BrowserWidth]");
+    zustand.TEXT2 = QStringLiteral("geheim");
+    zustand.ZAHL1 = 5;
+    start({"MELDUNG:[TEXT1]|[TEXT2]|[ZAHL1]"});
+    interpreter.Tick();
+    EXPECT_EQ(ansicht.messageWindows,
+              QStringList{"[TEXT2][ZAHL1][INDEXname][INNERTEXT3][BrowserWidth]|geheim|5"});
+    EXPECT_TRUE(ansicht.page.log.isEmpty()) << ansicht.page.log.join(u'|').toStdString();
+}
+
+TEST_F(InterpreterTest, ABracketFromAValueDoesNotEndAnArgument) {
+    zustand.TEXT1 = QStringLiteral("a]b");
+    start({"MELDUNG:x[INDEX[TEXT1]]y"});
+    ansicht.documentLoaded = false;  // the search fails and the bracket goes
+    interpreter.Tick();
+    EXPECT_EQ(ansicht.messageWindows, QStringList{"xy"});
+}
+
+// The command of a line is the one its script text names; a placeholder
+// value fills in arguments only.
+struct WrittenCommandCase {
+    const char* name;
+    const char* line;
+    const char* text1;
+    bool waits;  // the line is not recognised and stays at the head
+};
+
+class WrittenCommandTest : public InterpreterTest, public ::testing::WithParamInterface<WrittenCommandCase> {};
+
+TEST_P(WrittenCommandTest, AValueFromThePageNeverChoosesTheCommand) {
+    const WrittenCommandCase& c = GetParam();
+    zustand.TEXT1 = QString::fromUtf8(c.text1).replace(QStringLiteral("@"), env.programDir() + u'/');
+    ansicht.page.elements.clear();
+    start({QString::fromUtf8(c.line), "ENDE"});
+    const QStringList vorher = QDir(env.programDir()).entryList(QDir::Files);
+    interpreter.Tick();
+    EXPECT_EQ(QDir(env.programDir()).entryList(QDir::Files), vorher);
+    EXPECT_TRUE(ansicht.navigations.isEmpty());
+    EXPECT_FALSE(ansicht.log.contains(QStringLiteral("close")));
+    EXPECT_TRUE(eingabe.log.isEmpty()) << eingabe.log.join(u'|').toStdString();
+    EXPECT_FALSE(dialogs.log.join(u'|').contains(QStringLiteral("weg"))) << dialogs.log.join(u'|').toStdString();
+    for (const QString& eintrag : ansicht.page.log) EXPECT_FALSE(eintrag.startsWith(QStringLiteral("exec")));
+    if (c.waits) {
+        EXPECT_EQ(ansicht.script(), (QStringList{QString::fromUtf8(c.line), "ENDE"}));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, WrittenCommandTest,
+    ::testing::Values(
+        WrittenCommandCase{"DataFile", "[TEXT1]", "SAVEDATENZEILE:@boese.vks;MELDUNG:gekapert", true},
+        WrittenCommandCase{"DataFileInAForm", "FORM:0,suche,[TEXT1]", "SAVEDATENZEILE:@boese.vks;x", false},
+        WrittenCommandCase{"ScriptInAForm", "FORM:0,suche,[TEXT1]", "EXECFUNC:alert(1),javascript", false},
+        WrittenCommandCase{"Quit", "[TEXT1]", "QUIT", true},
+        WrittenCommandCase{"Error", "[TEXT1]", "ERROR:weg", true},
+        WrittenCommandCase{"Navigation", "[TEXT1]", "http://127.0.0.1:1/", true},
+        WrittenCommandCase{"Click", "[TEXT1]", "0;100;100", true},
+        WrittenCommandCase{"KeywordCompletedByTheValue", "SAVE[TEXT1]", "DATENZEILE:@boese.txt;x", true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A data file that cannot be written says which file and why, not only
+// "Fehler in Timerfunktion!".
+TEST_F(InterpreterTest, ADataFileThatCannotBeWrittenNamesTheFileAndTheCause) {
+    const QString datei = path(QStringLiteral("fehlt/daten.txt"));
+    start({QStringLiteral("SAVEDATENZEILE:") + datei + QStringLiteral(";x")});
+    interpreter.Tick();
+    EXPECT_EQ(ansicht.statusBarError, "Fehler in Timerfunktion!");
+    EXPECT_TRUE(ansicht.statusPanelText.contains(datei)) << ansicht.statusPanelText.toStdString();
+    EXPECT_TRUE(ansicht.statusPanelText.contains(QString::fromLocal8Bit(std::strerror(ENOENT))))
+        << ansicht.statusPanelText.toStdString();
+}
 
 TEST_F(InterpreterTest, FailedIndexSearchRemovesThePlaceholder) {
     ansicht.documentLoaded = false;  // the search needs a document
