@@ -30,6 +30,9 @@ public:
     }
     // Yes/No question; true for Yes.
     virtual bool askYesNo(const QString& text, const QString& caption) = 0;
+    // A question whose Yes loses data (tips, a draw): No is the default
+    // button, so that an Enter too many keeps everything.
+    virtual bool askBeforeLosing(const QString& text, const QString& caption) { return askYesNo(text, caption); }
     // Input box; no value when the user cancels.
     virtual std::optional<QString> inputBox(const QString& caption, const QString& prompt,
                                             const QString& defaultValue) = 0;

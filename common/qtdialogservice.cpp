@@ -88,6 +88,11 @@ bool QtDialogService::askYesNo(const QString& text, const QString& caption) {
     return zeigeBox(QMessageBox::Question, caption, text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
+bool QtDialogService::askBeforeLosing(const QString& text, const QString& caption) {
+    return QMessageBox::question(parentWindow(), caption, text, QMessageBox::Yes | QMessageBox::No,
+                                 QMessageBox::No) == QMessageBox::Yes;
+}
+
 std::optional<QString> QtDialogService::inputBox(const QString& caption, const QString& prompt,
                                                  const QString& defaultValue) {
     bool ok = false;

@@ -10,6 +10,7 @@ public:
     std::optional<QString> runInputBox(const QString& caption, const QString& prompt, const QString& defaultValue,
                                        bool& stop) override;
     bool askYesNo(const QString& text, const QString& caption) override;
+    bool askBeforeLosing(const QString& text, const QString& caption) override;
     std::optional<QString> inputBox(const QString& caption, const QString& prompt,
                                     const QString& defaultValue) override;
     QString openFileName(const QString& filter, const QString& directory) override;

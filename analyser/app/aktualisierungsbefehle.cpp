@@ -49,8 +49,12 @@ void TAktualisierungsBefehle::Aktualisieren() {
     connect(m_aktualisierung, &TAktualisierung::tagAngefragt, this, [this](const QDate& tag) {
         if (tag >= TSitzung::ErstesEnddatum()) m_form.sitzung().setEndDatum(tag);
     });
-    connect(m_aktualisierung, &TAktualisierung::ziehungEmpfangen, this,
-            [this](const TZiehung& z) { m_form.ZiehungAnzeigen(z, 3); });
+    m_empfangen = 0;
+    connect(m_aktualisierung, &TAktualisierung::ziehungEmpfangen, this, [this](const TZiehung& z) {
+        ++m_empfangen;
+        m_letzteEmpfangen = z.tag();
+        m_form.ZiehungAnzeigen(z, 3);
+    });
     connect(m_aktualisierung, &TAktualisierung::beendet, this, &TAktualisierungsBefehle::beendet);
     m_aktualisierung->starten({internet.aktualisierungsServer, internet.host, internet.port, m_form.sitzung().heute()});
 }
@@ -65,5 +69,9 @@ void TAktualisierungsBefehle::beendet(const TAktualisierungsEnde& ende) {
     if (ende.art != TAktualisierungsEnde::Fertig) DialogService::current().showMessage(ende.text);
     if (ende.art == TAktualisierungsEnde::Proxyfehler || ende.art == TAktualisierungsEnde::Dateifehler) return;
     m_form.BewertungZumDatum(m_form.sitzung().endDatum());
-    if (ende.art == TAktualisierungsEnde::Fertig) m_form.Komplettcheck();
+    if (m_empfangen > 0) emit m_form.sitzung().historieGeaendert();
+    if (ende.art == TAktualisierungsEnde::Fertig) {
+        m_form.Komplettcheck();
+        DialogService::current().showMessage(TAktualisierung::Zusammenfassung(m_empfangen, m_letzteEmpfangen));
+    }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QObject>
 
 class TAktualisierung;
@@ -24,4 +25,6 @@ private:
 
     TForm1& m_form;
     TAktualisierung* m_aktualisierung = nullptr;
+    int m_empfangen = 0;  // draws of the running update
+    QDate m_letzteEmpfangen;
 };

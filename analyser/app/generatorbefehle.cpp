@@ -7,7 +7,10 @@
 #include "analyser/shell/ui/tform1.h"
 #include "analyser/statistics/ui/tdiagramm.h"
 #include "analyser/statistics/ui/tstatistikbefehle.h"
+#include "analyser/evaluation/bewertungzumdatum.h"
+#include "analyser/shell/tsitzung.h"
 #include "analyser/texte/meldung.h"
+#include "common/dialogservice.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -36,6 +39,19 @@ TGeneratorBefehle::TGeneratorBefehle(TForm1& form, TStatistikBefehle& statistik)
     connect(form.berechnenMenu(), &QAction::triggered, this, &TGeneratorBefehle::TippsBerechnen);
     form.installEventFilter(this);
     connect(form.seiten(), &QTabWidget::currentChanged, this, &TGeneratorBefehle::offeneStatistikZeichnen);
+}
+
+void TGeneratorBefehle::TippsBerechnen() {
+    if (!m_generator.laeuft()) {
+        // Tips from an empty history would be mere chance dressed as statistics.
+        const auto anzahl = m_form.archiv().anzahl();
+        if (!m_form.archiv().Vorhanden() || (anzahl && anzahl.value == 0)) {
+            DialogService::current().showMessage(KeineZiehungsdatenText);
+            return;
+        }
+        m_form.sitzung().TippsMerken();
+    }
+    m_generator.TippsBerechnen();
 }
 
 void TGeneratorBefehle::Glueckszahl() { ::Glueckszahl(m_form.sitzung(), Meldung); }

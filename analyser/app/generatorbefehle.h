@@ -25,7 +25,8 @@ public:
     // Shows the pool's statistics with the chart page's commands.
     TGeneratorBefehle(TForm1& form, TStatistikBefehle& statistik);
 
-    void TippsBerechnen() { m_generator.TippsBerechnen(); }
+    // Starts a run, or stops the one running.
+    void TippsBerechnen();
     void Glueckszahl();
     const TTippgenerator& generator() const { return m_generator; }
     // The list dialog, which tests answer in place of the user.

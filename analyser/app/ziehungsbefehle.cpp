@@ -74,6 +74,7 @@ void TZiehungsBefehle::ZiehungEingeben() {
         }
         const IoResult gespeichert = archiv.Eintragen(ziehung.value);
         if (!gespeichert) DialogService::current().showError(gespeichert.error);
+        else emit sitzung.historieGeaendert();
     }
     sitzung.setEndDatum(vorbelegt);
     m_form.BewertungZumDatum(vorbelegt);
@@ -81,15 +82,25 @@ void TZiehungsBefehle::ZiehungEingeben() {
 
 void TZiehungsBefehle::ZiehungLoeschen() {
     if (!historieFrei()) return;
+    TSitzung& sitzung = m_form.sitzung();
+    const TZiehungsArchiv archiv = m_form.archiv();
+    if (const auto anzahl = archiv.anzahl(); anzahl && anzahl.value == 0) return;  // nothing to delete
+    const QDate tag = sitzung.aktuelleZiehung().ziehung.tag();
+    if (!DialogService::current().askBeforeLosing(
+            QStringLiteral("Die Ziehung vom %1 aus der Datenbank löschen?")
+                .arg(tag.toString(QStringLiteral("dd.MM.yyyy"))),
+            QStringLiteral("Ziehung löschen"))) {
+        return;
+    }
     IoResult entfernt;
     {
         Hourglass sanduhr;
-        TZiehungsArchiv archiv = m_form.archiv();
-        entfernt = archiv.Entfernen(m_form.sitzung().aktuelleZiehung().ziehung.tag());
+        entfernt = TZiehungsArchiv(archiv).Entfernen(tag);
     }
     if (!entfernt) {
         DialogService::current().showError(entfernt.error);
         return;
     }
-    m_form.BewertungZumDatum(m_form.sitzung().endDatum());
+    emit sitzung.historieGeaendert();
+    m_form.BewertungZumDatum(sitzung.endDatum());
 }

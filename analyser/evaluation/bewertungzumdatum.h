@@ -28,5 +28,12 @@ struct TBewertung {
 // be created does not hide that message).
 IoValue<TBewertung> BewertungZumDatum(TZiehungsArchiv& archiv, const QDate& ziel);
 
+// A first start has no draws: the message names the ways to get them.
 inline const QString KeineZiehungsdatenText =
-    QStringLiteral("Lesen Sie zuerst die Daten der Ziehungen ein");
+    QStringLiteral("Lesen Sie zuerst die Daten der Ziehungen ein\n\n"
+                   "So kommen Ziehungen in die Datenbank:\n"
+                   "- „Ziehungen importieren...“ im Menü „Ziehungen“ liest eine Datei mit Ziehungen "
+                   "(oder ziehen Sie die Datei auf das Fenster),\n"
+                   "- „Aktualisieren“ holt sie vom Aktualisierungsserver, dessen Adresse Sie auf der Seite "
+                   "„Internet-Optionen“ eintragen,\n"
+                   "- „Eingeben“ auf der Seite „Datenbank“ nimmt eine Ziehung von Hand auf.");

@@ -192,3 +192,10 @@ void TAktualisierung::beenden(TAktualisierungsEnde ende) {
     m_netz->clearConnectionCache();
     emit beendet(ende);
 }
+
+QString TAktualisierung::Zusammenfassung(int anzahl, const QDate& letzte) {
+    if (anzahl == 0) return QStringLiteral("Aktualisierung beendet: der Server hatte keine neue Ziehung.");
+    return QStringLiteral("Aktualisierung beendet: %1 neue Ziehung(en), die letzte vom %2.")
+        .arg(anzahl)
+        .arg(letzte.toString(QStringLiteral("dd.MM.yyyy")));
+}

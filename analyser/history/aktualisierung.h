@@ -47,6 +47,8 @@ public:
     // The day before the first that an empty history asks for.
     static QDate ErsterTagLeer() { return {2011, 5, 15}; }
     static QUrl Anfrageadresse(const QString& basisAdresse, const QDate& tag);
+    // What a finished run brought: the number of draws and the last of them.
+    static QString Zusammenfassung(int anzahl, const QDate& letzte);
     // What a command that writes the history says while an update runs.
     static QString LaeuftHinweis() {
         return QStringLiteral("Die Datenbank wird gerade aktualisiert. Bitte warten Sie, bis die "

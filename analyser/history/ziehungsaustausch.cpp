@@ -60,15 +60,26 @@ void ziffernSetzen(std::array<std::uint8_t, N>& ziel, QStringView feld) {
 bool trenner(QChar c) { return c == u',' || c == u';' || c == u'\t' || c == u' '; }
 
 // The fields as views into the line: an import reads thousands of lines,
-// and a copy per field would cost more than reading them.
+// and a copy per field would cost more than reading them. Spreadsheets save
+// every field in double quotes ("17.12.2025";"3";...); a separator inside
+// quotes belongs to the field, and the quotes around it go.
 using Felder = QVarLengthArray<QStringView, 16>;
+
+QStringView ohneAnfuehrung(QStringView feld) {
+    feld = feld.trimmed();
+    if (feld.size() >= 2 && feld.front() == u'"' && feld.back() == u'"') feld = feld.mid(1, feld.size() - 2).trimmed();
+    return feld;
+}
 
 Felder felder(QStringView zeile) {
     Felder f;
     qsizetype anfang = 0;
+    bool zitiert = false;
     for (qsizetype i = 0; i <= zeile.size(); ++i) {
-        if (i == zeile.size() || trenner(zeile.at(i))) {
-            if (i > anfang) f.append(zeile.mid(anfang, i - anfang));
+        if (i < zeile.size() && zeile.at(i) == u'"') zitiert = !zitiert;
+        if (i == zeile.size() || (!zitiert && trenner(zeile.at(i)))) {
+            const QStringView feld = ohneAnfuehrung(zeile.mid(anfang, i - anfang));
+            if (!feld.isEmpty()) f.append(feld);
             anfang = i + 1;
         }
     }
@@ -132,7 +143,7 @@ std::optional<TZiehung> zeileLesen(QStringView zeile, QString* grund) {
     return z;
 }
 
-TImportErgebnis lesen(const QStringList& zeilen, const Fortschritt& fortschritt) {
+TImportErgebnis lesen(const QStringList& zeilen, const Fortschritt& fortschritt, const QDate& spaetestens) {
     TImportErgebnis ergebnis;
     QHash<double, int> gelesenIn;  // date -> line
     for (qsizetype n = 0; n < zeilen.size(); ++n) {
@@ -145,6 +156,12 @@ TImportErgebnis lesen(const QStringList& zeilen, const Fortschritt& fortschritt)
         if (!z) {
             if (n == 0 && !datumLesen(felder(zeile).value(0, QStringView())).isValid()) continue;  // the header
             ergebnis.uebersprungen.append({nummer, grund});
+            continue;
+        }
+        if (spaetestens.isValid() && z->tag() > spaetestens) {
+            ergebnis.uebersprungen.append(
+                {nummer, QStringLiteral("das Datum %1 liegt in der Zukunft")
+                             .arg(z->tag().toString(QStringLiteral("dd.MM.yyyy")))});
             continue;
         }
         if (const auto it = gelesenIn.constFind(z->Datum); it != gelesenIn.cend()) {

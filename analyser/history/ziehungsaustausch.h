@@ -3,6 +3,7 @@
 #include "analyser/history/tziehung.h"
 #include "common/ioresult.h"
 
+#include <QDate>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -34,8 +35,10 @@ using Fortschritt = std::function<void(int erledigt, int gesamt)>;
 // One line; the reason in `grund` when the line is no draw.
 std::optional<TZiehung> zeileLesen(QStringView zeile, QString* grund);
 // Every line; a first line without a date is a header, blank lines are
-// left out quietly; a date already read is kept at its first line.
-TImportErgebnis lesen(const QStringList& zeilen, const Fortschritt& fortschritt = {});
+// left out quietly; a date already read is kept at its first line. A draw
+// dated after `spaetestens` (when valid) has not taken place and is skipped.
+TImportErgebnis lesen(const QStringList& zeilen, const Fortschritt& fortschritt = {},
+                      const QDate& spaetestens = {});
 
 QString kopfzeile();
 QString zeileSchreiben(const TZiehung& ziehung);

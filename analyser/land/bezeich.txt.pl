@@ -596,10 +596,12 @@ Linki
 
 CheckBox32
 
-&Aktualizuj
+Ak&tualizuj
+Pobiera nowe losowania z serwera aktualizacji (Ctrl+A lub F5)
+O&blicz
 
-&Oblicz
-
+&Przywróć zakłady
+Przywraca zakłady sprzed ostatniego obliczenia, usunięcia, wczytania lub zmiany (Ctrl+Z)
 &Losowania
 
 &Importuj losowania...
@@ -630,7 +632,7 @@ Pomoc
 
 Pokaż dokumentację
 
-&Zamknij
+Za&mknij
 
 Anuluj
 

@@ -596,10 +596,12 @@ Enlaces
 
 CheckBox32
 
-&Actualizar
+Ac&tualizar
+Obtiene los sorteos nuevos del servidor de actualización (Ctrl+A o F5)
+Ca&lcular
 
-&Calcular
-
+Rec&uperar apuestas
+Recupera las apuestas anteriores al último cálculo, borrado, carga o cambio (Ctrl+Z)
 &Sorteos
 
 &Importar sorteos...
@@ -630,7 +632,7 @@ Ayuda
 
 Mostrar la documentación
 
-&Cerrar
+C&errar
 
 Cancelar
 

@@ -93,4 +93,17 @@ void TSitzung::TippsLeeren() {
     }
 }
 
+void TSitzung::TippsMerken() {
+    m_verlauf.merken(m_tipps);
+    emit zurueckholenMoeglich(true);
+}
+
+bool TSitzung::TippsZurueckholen() {
+    if (m_verlauf.leer()) return false;
+    const TTippSatz satz = m_verlauf.zurueck();
+    for (int r = 1; r <= TTippSatz::Zeilen; ++r) setTippZeile(r, satz.zeile(r));
+    emit zurueckholenMoeglich(!m_verlauf.leer());
+    return true;
+}
+
 QString TSitzung::sounddatei() const { return resourcePath("TIRELO7_HOME", soundname); }

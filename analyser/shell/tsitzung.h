@@ -6,6 +6,7 @@
 #include "analyser/shell/einstellungsschluessel.h"
 #include "analyser/statistics/tauswertungszeitraum.h"
 #include "analyser/tips/ttippsatz.h"
+#include "analyser/tips/ttippverlauf.h"
 #include "common/clock.h"
 
 #include <QDate>
@@ -80,6 +81,12 @@ public:
     void setGesperrt(int zeile, bool gesperrt);
     // Empties every unlocked row.
     void TippsLeeren();
+    // Every command that replaces the rows keeps them first; the undo brings
+    // back the rows before the last such command (its caller checks them
+    // again).
+    void TippsMerken();
+    bool TippsZurueckholen();
+    bool kannZurueckholen() const { return !m_verlauf.leer(); }
 
     // Every "today" of the analyser comes from this clock, so that a test of
     // a date rule sets the day instead of depending on it.
@@ -111,6 +118,9 @@ signals:
     void endDatumGeaendert();
     void aktuelleZiehungGeaendert();
     void tippZeileGeaendert(int zeile);
+    // Draws were added to, replaced in or removed from the history file.
+    void historieGeaendert();
+    void zurueckholenMoeglich(bool moeglich);
 
 private:
     Clock* m_uhr = &Clock::system();
@@ -118,4 +128,5 @@ private:
     QDate m_endDatum;
     TAktuelleZiehung m_aktuell;
     TTippSatz m_tipps;
+    TTippVerlauf m_verlauf;
 };

@@ -9,6 +9,16 @@ void TTippSatz::TippsLeeren() {
     }
 }
 
+bool TTippSatz::hatUngesperrteTipps() const {
+    for (const TTippZeile& z : m_zeilen) {
+        if (z.Gesperrt) continue;
+        for (const QString& feld : z.felder) {
+            if (!feld.trimmed().isEmpty()) return true;
+        }
+    }
+    return false;
+}
+
 int TTippSatz::feldNummer(int zeile, int position) {
     // The design left gaps in the numbering (Edit36 to Edit41, Edit56,
     // Edit78 to Edit93 are other fields), so rows start where they start.

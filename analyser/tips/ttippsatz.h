@@ -28,6 +28,8 @@ public:
 
     // Empties the number, hit and cross-sum fields of every unlocked row.
     void TippsLeeren();
+    // Whether an unlocked row holds a number that clearing would take.
+    bool hatUngesperrteTipps() const;
 
     // The object name of the number field at position 1 to 7 of row 1 to 12
     // ("Edit1" ...); the names are also the setting names of the fields.

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QAbstractButton>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -42,6 +43,33 @@ TEST(QtDialogService, AFailureReadsAsAnErrorAndANoticeAsANotice) {
     const Gezeigt hinweis = zeigen([](QtDialogService& d) { d.showMessage(QStringLiteral("3 Ziehungen importiert.")); });
     EXPECT_EQ(hinweis.symbol, QMessageBox::Information);
     EXPECT_EQ(hinweis.titel, QStringLiteral("Tirelo"));
+}
+
+TEST(QtDialogService, AQuestionThatLosesDataDefaultsToNoAndAnEnterKeepsEverything) {
+    for (const bool verlierend : {false, true}) {
+        SCOPED_TRACE(verlierend);
+        QMessageBox::StandardButton vorgabe = QMessageBox::NoButton;
+        QTimer::singleShot(0, [&vorgabe] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            // What Enter presses: the default button the box shows.
+            QPushButton* standard = nullptr;
+            for (QPushButton* knopf : box->findChildren<QPushButton*>()) {
+                if (knopf->isDefault()) standard = knopf;
+            }
+            if (!standard) {
+                box->reject();
+                return;
+            }
+            vorgabe = box->standardButton(standard);
+            standard->click();
+        });
+        QtDialogService dialoge;
+        const bool ja = verlierend ? dialoge.askBeforeLosing(QStringLiteral("Alle Tipps löschen?"), QString())
+                                   : dialoge.askYesNo(QStringLiteral("Weiter?"), QString());
+        EXPECT_EQ(vorgabe, verlierend ? QMessageBox::No : QMessageBox::Yes);
+        EXPECT_EQ(ja, !verlierend);
+    }
 }
 
 TEST(QtDialogService, MarkupInATextIsShownAsItStands) {

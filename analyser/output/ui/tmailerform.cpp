@@ -18,6 +18,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace {
 
 QLineEdit* feld(QWidget* parent, const char* name, const QString& zugang, const QString& text = {}) {
@@ -117,10 +119,12 @@ TMailerForm::TMailerForm(const QString& einstellungsdatei, QWidget* parent)
             [this](const QString& t) { statusZeile(QStringLiteral("Status: ") + t); });
     connect(m_versand, &TSmtpVersand::fehler, this, [this](const QString& t) {
         statusZeile(QStringLiteral("ERROR: ") + t);
+        m_fehlgeschlagen = true;
         fehlerZeigen(t);
     });
     connect(m_versand, &TSmtpVersand::empfaengerAbgelehnt, this, [this](const QString& t) {
         statusZeile(QStringLiteral("ERROR:") + t);
+        m_fehlgeschlagen = true;
         fehlerZeigen(QStringLiteral("ERROR:") + t);
     });
     connect(m_versand, &TSmtpVersand::getrennt, this, [this] { m_verbunden = true; });
@@ -128,8 +132,12 @@ TMailerForm::TMailerForm(const QString& einstellungsdatei, QWidget* parent)
         setBeschaeftigt(false);
         const bool schliessen = m_verbunden;
         m_verbunden = false;
+        const bool gesendet = !std::exchange(m_fehlgeschlagen, false);
         emit versandBeendet();
-        if (schliessen) close();
+        if (!schliessen) return;
+        close();
+        // The window goes away on its own; the player still learns that the mail left.
+        if (gesendet) DialogService::current().showMessage(QStringLiteral("Die Mail wurde gesendet."));
     });
     m_thread.start();
 
@@ -193,6 +201,7 @@ void TMailerForm::senden() {
     if (m_sendet) return;
     m_status->clear();
     setBeschaeftigt(true);
+    m_fehlgeschlagen = false;
     emit versenden(nachricht());
 }
 

@@ -83,4 +83,5 @@ private:
     TSmtpVersand* m_versand = nullptr;
     bool m_sendet = false;
     bool m_verbunden = false;
+    bool m_fehlgeschlagen = false;  // the running send reported an error
 };

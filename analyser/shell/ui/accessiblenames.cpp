@@ -169,7 +169,10 @@ void benennen(QWidget* w) {
         return;
     }
     const QString name = derive(w);
-    if (!name.isEmpty() && w->accessibleName() != name) w->setAccessibleName(name);
+    // A label that was emptied must not go on announcing its old text; a
+    // control without a name of its own keeps the one it was given.
+    const bool leererText = name.isEmpty() && qobject_cast<QLabel*>(w);
+    if ((!name.isEmpty() || leererText) && w->accessibleName() != name) w->setAccessibleName(name);
     const QString hinweis = w->toolTip().simplified();
     const QString beschreibung = hinweis == name ? QString() : hinweis;
     if (w->accessibleDescription() != beschreibung) w->setAccessibleDescription(beschreibung);

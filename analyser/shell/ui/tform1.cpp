@@ -31,6 +31,7 @@
 #include <QMenuBar>
 #include <QSpinBox>
 #include <QStatusBar>
+#include <QStatusTipEvent>
 #include <QTabWidget>
 #include <QUrl>
 
@@ -99,14 +100,22 @@ QString TForm1::titel() {
 }
 
 void TForm1::baueMenue() {
-    auto* aktualisieren = m_aktualisierenMenu = menuBar()->addAction(QStringLiteral("&Aktualisieren"));
+    auto* aktualisieren = m_aktualisierenMenu = menuBar()->addAction(QStringLiteral("A&ktualisieren"));
     aktualisieren->setObjectName(QStringLiteral("AktualisierenMenu"));
-    aktualisieren->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
+    // A number field takes Ctrl+A for its own select-all; F5 works everywhere.
+    aktualisieren->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_A), QKeySequence(Qt::Key_F5)});
+    aktualisieren->setStatusTip(QStringLiteral("Holt neue Ziehungen vom Aktualisierungsserver (Strg+A oder F5)"));
     aktualisieren->setEnabled(false);
-    auto* berechnen = m_berechnenMenu = menuBar()->addAction(QStringLiteral("&Berechnen"));
+    auto* berechnen = m_berechnenMenu = menuBar()->addAction(QStringLiteral("B&erechnen"));
     berechnen->setObjectName(QStringLiteral("BerechnenMenu"));
     berechnen->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
     berechnen->setEnabled(false);
+    m_zurueckholenMenu = menuBar()->addAction(QStringLiteral("Tipps zurück&holen"));
+    m_zurueckholenMenu->setObjectName(QStringLiteral("ZurueckholenMenu"));
+    m_zurueckholenMenu->setShortcut(QKeySequence::Undo);
+    m_zurueckholenMenu->setStatusTip(QStringLiteral("Holt die Tipps zurück, die vor dem letzten Berechnen, Löschen, "
+                                                    "Laden oder Ändern in den Reihen standen (Strg+Z)"));
+    m_zurueckholenMenu->setEnabled(false);
 
     auto* ziehungen = menuBar()->addMenu(QStringLiteral("&Ziehungen"));
     ziehungen->setObjectName(QStringLiteral("ZiehungenMenu"));
@@ -210,6 +219,18 @@ void TForm1::hinweiseVerbinden() {
     }
 }
 
+bool TForm1::event(QEvent* event) {
+    if (event->type() != QEvent::StatusTip) return QMainWindow::event(event);
+    const QString tipp = static_cast<QStatusTipEvent*>(event)->tip();
+    if (!tipp.isEmpty()) {
+        m_statusTipp = tipp;
+        setStatusText(1, tipp);
+    } else if (!m_statusTipp.isEmpty() && statusText(1) == m_statusTipp) {
+        setStatusText(1, QString());
+    }
+    return true;
+}
+
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     auto* w = qobject_cast<QWidget*>(watched);
     if (!w) return QMainWindow::eventFilter(watched, event);
@@ -220,7 +241,8 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
         setStatusText(1, w->toolTip());
     } else if (event->type() == QEvent::Leave && m_hinweisQuelle == w) {
         m_hinweisQuelle = nullptr;
-        setStatusText(1, QString());
+        // A message written while the pointer rested stays.
+        if (statusText(1) == w->toolTip()) setStatusText(1, QString());
     }
 
     const bool druck = event->type() == QEvent::MouseButtonPress;

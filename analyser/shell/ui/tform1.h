@@ -55,6 +55,7 @@ public:
     QAction* berechnenMenu() const { return m_berechnenMenu; }
     QAction* importierenMenu() const { return m_importierenMenu; }
     QAction* exportierenMenu() const { return m_exportierenMenu; }
+    QAction* zurueckholenMenu() const { return m_zurueckholenMenu; }
     void zeigeDiagrammSeite();
 
     void setStatusText(int panel, const QString& text);  // panel 0 or 1
@@ -101,6 +102,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Status tips show in the second panel like hints, never over both panels.
+    bool event(QEvent* event) override;
 
 private:
     void baueMenue();
@@ -116,6 +119,7 @@ private:
 
     TSitzung* m_sitzung = nullptr;
     QPointer<QWidget> m_hinweisQuelle;
+    QString m_statusTipp;  // the status tip panel 2 shows, if it still does
     bool m_gestartet = false;
     bool m_einstellungenGelesen = false;
     int m_merkHoehe = 0;
@@ -140,6 +144,7 @@ private:
     QAction* m_berechnenMenu = nullptr;
     QAction* m_importierenMenu = nullptr;
     QAction* m_exportierenMenu = nullptr;
+    QAction* m_zurueckholenMenu = nullptr;
     QLabel* m_status[2] = {nullptr, nullptr};
     std::function<int()> m_komplettcheck;
     std::function<void(int)> m_spracheAnwenden;

@@ -2,6 +2,7 @@
 
 #include "analyser/analysis/tparameteranalyse.h"
 #include "analyser/evaluation/bewertungzumdatum.h"
+#include "analyser/shell/tippsersetzen.h"
 #include "analyser/shell/tsitzung.h"
 #include "analyser/shell/ui/datenbankseite.h"
 #include "analyser/shell/ui/tform1.h"
@@ -80,6 +81,7 @@ void TParameteranalyseBefehl::Starten() {
         m_form.BewertungZumDatum(sitzung.endDatum());  // says so and makes an empty history
         return;
     }
+    if (!TippsErsetzen(sitzung, m_form.datenbankSeite()->knoepfe().historischeAnalyse->text().remove(u'&'))) return;
     m_ansicht = std::make_unique<TFensterAnalyseAnsicht>(m_form);
     m_analyse = std::make_unique<TParameteranalyse>(sitzung, *m_ansicht, Meldung);
 

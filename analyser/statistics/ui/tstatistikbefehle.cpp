@@ -66,6 +66,8 @@ TStatistikBefehle::TStatistikBefehle(TForm1& form, Meldungsquelle meldung)
     for (const auto& [w, befehl] : befehle) verbinden(w, befehl);
     // Start-up ends with the number distribution; the chart page stays hidden.
     connect(&form, &TForm1::startBeendet, this, [this] { ausfuehren(TStatistikArt::Zahlenverteilung); });
+    // So does a change of the history: the chart never shows draws that are gone.
+    connect(&form.sitzung(), &TSitzung::historieGeaendert, this, [this] { ausfuehren(TStatistikArt::Zahlenverteilung); });
 }
 
 void TStatistikBefehle::verbinden(QWidget* w, Befehl befehl) {

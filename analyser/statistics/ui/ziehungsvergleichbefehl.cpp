@@ -1,6 +1,7 @@
 #include "analyser/statistics/ui/ziehungsvergleichbefehl.h"
 
 #include "analyser/evaluation/bewertungzumdatum.h"
+#include "analyser/shell/tippsersetzen.h"
 #include "analyser/shell/tsitzung.h"
 #include "analyser/shell/ui/datenbankseite.h"
 #include "analyser/shell/ui/lottotippseite.h"
@@ -51,6 +52,7 @@ void TZiehungsvergleichBefehl::Starten() {
     // Without a history file the evaluation has said so and made an empty one.
     if (!vorhanden) return;
     m_form.seiten()->setCurrentWidget(m_form.lottotippSeite());
+    if (!TippsErsetzen(sitzung, m_form.datenbankSeite()->knoepfe().ziehungsvergleich->text().remove(u'&'))) return;
 
     const auto antwort = DialogService::current().inputBox(Meldung(4), Meldung(39), QStringLiteral("6"));
     if (!antwort) return;

@@ -35,6 +35,7 @@ void TippBearbeitung::TippEdit(int zeile) {
     }
     d.setWindowTitle(QString::number(zeile) + QStringLiteral(". ") + Meldung(24));
     if (m_zeigen(d) == QDialog::Accepted) {
+        m_form.sitzung().TippsMerken();
         m_form.sitzung().setTippFelder(zeile, ::TippEdit::Uebernehmen(felder, d.wahl().gepruefte()));
     }
     d.setModus(Zahlenwahl::Modus::Liste);

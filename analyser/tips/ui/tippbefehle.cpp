@@ -9,6 +9,8 @@
 #include "common/dialogservice.h"
 
 #include <QAbstractButton>
+#include <QAction>
+#include <QFileInfo>
 
 TippBefehle::TippBefehle(TForm1& form, TippReihen& reihen, QObject* parent)
     : QObject(parent), m_form(form), m_reihen(reihen) {
@@ -23,6 +25,10 @@ TippBefehle::TippBefehle(TForm1& form, TippReihen& reihen, QObject* parent)
         knopf->setEnabled(true);
         connect(knopf, &QAbstractButton::clicked, this, befehl);
     }
+    QAction* zurueck = m_form.zurueckholenMenu();
+    zurueck->setEnabled(m_form.sitzung().kannZurueckholen());
+    connect(&m_form.sitzung(), &TSitzung::zurueckholenMoeglich, zurueck, &QAction::setEnabled);
+    connect(zurueck, &QAction::triggered, this, &TippBefehle::TippsZurueckholen);
 }
 
 void TippBefehle::feldVerlassen() {
@@ -32,7 +38,18 @@ void TippBefehle::feldVerlassen() {
 }
 
 void TippBefehle::Loeschendertipp() {
-    if (DialogService::current().askYesNo(Meldung(50), Meldung(51))) TippsLeeren();
+    if (!DialogService::current().askBeforeLosing(Meldung(50), Meldung(51))) return;
+    m_form.sitzung().TippsMerken();
+    TippsLeeren();
+}
+
+void TippBefehle::TippsZurueckholen() {
+    TSitzung& sitzung = m_form.sitzung();
+    if (!sitzung.TippsZurueckholen()) return;
+    const bool merk = sitzung.PruefungAktiv;
+    sitzung.PruefungAktiv = true;
+    m_form.Komplettcheck();
+    sitzung.PruefungAktiv = merk;
 }
 
 void TippBefehle::TippsLeeren() {
@@ -72,10 +89,14 @@ void TippBefehle::Textladen(const QString& dateiname) {
         DialogService::current().showError(inhalt.error);
         return;
     }
+    m_form.sitzung().TippsMerken();
     TippsLeeren();
     for (size_t i = 0; i < inhalt.value.reihen.size(); ++i) {
         m_reihen.felderSchreiben(static_cast<int>(i) + 1, inhalt.value.reihen[i]);
     }
     if (inhalt.value.losnummer) m_form.sitzung().setLosnummer(*inhalt.value.losnummer);
     m_form.BewertungZumDatum(m_form.sitzung().endDatum());
+    m_form.setStatusText(1, QStringLiteral("Tipps aus „%1“ geladen; „Tipps zurückholen“ (Strg+Z) bringt die "
+                                           "vorigen zurück.")
+                                .arg(QFileInfo(dateiname).fileName()));
 }

@@ -21,6 +21,8 @@ public:
     // Empties every unlocked row, then checks with checks allowed for the
     // duration of that check.
     void TippsLeeren();
+    // Brings back the rows before the last command that replaced them.
+    void TippsZurueckholen();
     void TippsSpeichern();
     // The open dialog, then Textladen of the chosen file; the evaluation runs
     // in either case.

@@ -1,5 +1,6 @@
 // The back-test of the generator on a session without a window, over real
 // history files and real generator runs.
+#include "analyser/evaluation/bewertungzumdatum.h"
 #include "analyser/analysis/tparameteranalyse.h"
 #include "analyser/shell/tsitzung.h"
 #include "analyser/texte/meldung.h"
@@ -194,7 +195,7 @@ TEST_F(Parameteranalyse, TheListOptionIsOffWhileItRunsAndBackAfterwards) {
         EXPECT_FALSE(r.ok);
     }
     EXPECT_TRUE(sitzung.schalter(20));
-    EXPECT_EQ(ansicht.fehler(), QStringLiteral("Lesen Sie zuerst die Daten der Ziehungen ein"));
+    EXPECT_EQ(ansicht.fehler(), KeineZiehungsdatenText);
 }
 
 TEST(ParameteranalyseTage, StepsThreeOrSixDaysToTheNextDrawAndEndOnTheLast) {

@@ -1,5 +1,6 @@
 // The tip rows and the tip check on the real main window, off screen, with
 // fixture history files and scripted dialog answers.
+#include "analyser/evaluation/bewertungzumdatum.h"
 #include "analyser/shell/tsitzung.h"
 #include "analyser/evaluation/ui/tipppruefung.h"
 #include "analyser/evaluation/ui/tippsanschliessen.h"
@@ -22,6 +23,7 @@
 #include "tests/support/tempenvironment.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QBarSeries>
 #include <QBarSet>
@@ -365,6 +367,34 @@ TEST_F(TippFenster, AFileThatCannotBeReadLeavesTheRows) {
     EXPECT_TRUE(dialoge.messages.first().contains(QStringLiteral("größer als 65536 Bytes")));
 }
 
+TEST_F(TippFenster, TheUndoBringsBackTheRowsBeforeAClearOrALoad) {
+    schreiben(historie);
+    starten();
+    QAction* zurueck = form->zurueckholenMenu();
+    EXPECT_FALSE(zurueck->isEnabled());  // nothing to bring back yet
+    const QStringList tipp{"10", "11", "12", "13", "14", "15", "16"};
+    reiheSetzen(4, tipp);
+    tipps.reihen->setGesperrt(6, true);
+
+    dialoge.answerYesNo(true);
+    klicken("LoeschenButton");
+    EXPECT_EQ(reihe(4), QStringList(7, QString()));
+    ASSERT_TRUE(zurueck->isEnabled());
+    // Ctrl+Z with the focus on a button, as after a click.
+    kind<QAbstractButton>("LoeschenButton")->setFocus();
+    QTest::keyClick(form.get(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(reihe(4), tipp);
+    EXPECT_TRUE(tipps.reihen->gesperrt(6));
+    EXPECT_FALSE(zurueck->isEnabled());
+
+    dialoge.answerFile(daten(QStringLiteral("kurz.vlt")));
+    klicken("LadenButton");
+    EXPECT_NE(reihe(4), tipp);
+    EXPECT_TRUE(form->statusText(1).contains(QStringLiteral("kurz.vlt")));
+    zurueck->trigger();
+    EXPECT_EQ(reihe(4), tipp);
+}
+
 TEST_F(TippFenster, StartRestoresTheTipsAndChecksThemAgainstTheLatestDraw) {
     schreiben(historie);
     {
@@ -402,7 +432,7 @@ TEST_F(TippFenster, SettingsThatCouldNotBeReadAreNotWrittenOverAtClose) {
 
 TEST_F(TippFenster, MissingHistoryAtStartIsReportedOnceAndCreated) {
     starten();
-    EXPECT_EQ(dialoge.messages, QStringList{QStringLiteral("Lesen Sie zuerst die Daten der Ziehungen ein")});
+    EXPECT_EQ(dialoge.messages, QStringList{KeineZiehungsdatenText});
     EXPECT_TRUE(QFile::exists(historie));
     EXPECT_EQ(QFile(historie).size(), 0);
 }
@@ -415,7 +445,7 @@ TEST_F(TippFenster, AHistoryThatCannotBeCreatedIsReportedAfterTheHint) {
     }
     // The number distribution that the start-up shows next reports the file as well.
     ASSERT_GE(dialoge.messages.size(), 2) << dialoge.messages.join(u'|').toStdString();
-    EXPECT_EQ(dialoge.messages.at(0), QStringLiteral("Lesen Sie zuerst die Daten der Ziehungen ein"));
+    EXPECT_EQ(dialoge.messages.at(0), KeineZiehungsdatenText);
     EXPECT_TRUE(dialoge.messages.at(1).contains(QStringLiteral("ZahlenTir7.dat")));
 }
 

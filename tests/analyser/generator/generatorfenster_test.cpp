@@ -1,5 +1,6 @@
 // "Tipps &berechnen" and "Glückszahl setzen" through the real main window,
 // off screen, over a real history file.
+#include "analyser/evaluation/bewertungzumdatum.h"
 #include "analyser/app/generatorbefehle.h"
 #include "analyser/app/verdrahtung.h"
 #include "analyser/shell/tsitzung.h"
@@ -181,6 +182,25 @@ TEST_F(Generatorfenster, NumberListInTheSelectionDialog) {
         EXPECT_EQ(berechnen()->text(), QStringLiteral("Tipps &berechnen"));
         EXPECT_TRUE(sitzung().PruefungAktiv);
     }
+}
+
+TEST_F(Generatorfenster, AnEmptyHistorySaysSoAndDrawsNoTips) {
+    Fixtures::writeBytes(env.path(QStringLiteral("ZahlenTir7.dat")), QByteArray());
+    dialoge.messages.clear();
+    berechnen()->click();
+    EXPECT_EQ(dialoge.messages, QStringList{KeineZiehungsdatenText});
+    EXPECT_TRUE(leer(1));
+    EXPECT_FALSE(form->zurueckholenMenu()->isEnabled());
+}
+
+TEST_F(Generatorfenster, TheUndoBringsBackTheTipsBeforeARun) {
+    const QStringList tipp{"1", "2", "3", "4", "5", "6", "7"};
+    for (int p = 1; p <= 7; ++p) form->lottotippSeite()->feld(2, p)->setText(tipp[p - 1]);
+    berechnen()->click();
+    ASSERT_NE(reihe(2), tipp);
+    form->zurueckholenMenu()->trigger();
+    EXPECT_EQ(reihe(2), tipp);
+    EXPECT_TRUE(leer(1));
 }
 
 TEST_F(Generatorfenster, MenuEntryRunsTheCommand) {

@@ -1,5 +1,6 @@
 // Whole runs of "Tipps &berechnen" on a session without a window, over real
 // history files.
+#include "analyser/evaluation/bewertungzumdatum.h"
 #include "analyser/generator/tippgenerator.h"
 #include "generatorsitzung.h"
 #include "tests/support/fixtures.h"
@@ -308,7 +309,7 @@ TEST_F(Generatorlauf, OptionsAreReadAtTheTimeOfTheTest) {
 TEST_F(Generatorlauf, MissingHistoryIsNamedAndTheRunStillDraws) {
     QFile::remove(historie());
     generator.TippsBerechnen();
-    EXPECT_TRUE(dialoge.messages.contains(QStringLiteral("Lesen Sie zuerst die Daten der Ziehungen ein")));
+    EXPECT_TRUE(dialoge.messages.contains(KeineZiehungsdatenText));
     EXPECT_TRUE(QFile::exists(historie()));
     EXPECT_TRUE(gueltig(reihe(1)));
 }

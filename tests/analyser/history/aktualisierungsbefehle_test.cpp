@@ -92,6 +92,8 @@ TEST_F(AktualisierungsbefehleTest, EachCommandRunsTheUpdateAndShowsTheDraws) {
         EXPECT_EQ(kind<QLabel>("QSLabel")->text(), QStringLiteral("QS: 144"));
         EXPECT_EQ(form.statusText(0), kHeute.toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral(" noch nicht da!"));
         EXPECT_EQ(server().requests().size(), 2);
+        // The run ends with what arrived.
+        EXPECT_EQ(dialoge.messages.last(), TAktualisierung::Zusammenfassung(1, kGestern));
     }
 }
 

@@ -1,3 +1,4 @@
+#include "analyser/history/importbilanz.h"
 #include "analyser/history/tziehungsarchiv.h"
 #include "analyser/history/ziehungsaustausch.h"
 #include "common/textfile.h"
@@ -78,6 +79,57 @@ TEST(ZiehungsAustausch, DrawsComeOutInDateOrderWhateverTheFileOrder) {
     ASSERT_EQ(e.ziehungen.size(), 2);
     EXPECT_EQ(e.ziehungen[0].tag(), QDate(2024, 1, 6));
     EXPECT_TRUE(e.uebersprungen.isEmpty());  // a first line with a date is no header
+}
+
+TEST(ZiehungsAustausch, ReadsQuotedFieldsAsSpreadsheetsSaveThem) {
+    TempEnvironment env;
+    const QString csv = env.path(QStringLiteral("tabelle.csv"));
+    // A byte-order mark, every field quoted, a quoted header.
+    Fixtures::writeBytes(csv, QByteArray("\xEF\xBB\xBF\"Datum\";\"Zahl 1\"\r\n"
+                                         "\"17.12.2025\";\"3\";\"8\";\"15\";\"22\";\"30\";\"41\";\"49\";\"5\"\r\n"
+                                         "\"20.12.2025\",\"1\",\"2\",\"3\",\"4\",\"5\",\"6\",\"7\"\r\n"
+                                         "\"24.12.2025\";\"1\";\"2\"\"\";\"3\"\r\n"));
+    const auto zeilen = TextFile::readLines(csv);
+    ASSERT_TRUE(zeilen);
+    const TImportErgebnis e = ZiehungsAustausch::lesen(zeilen.value);
+    ASSERT_EQ(e.ziehungen.size(), 2);
+    EXPECT_EQ(e.ziehungen[0].tag(), QDate(2025, 12, 17));
+    EXPECT_EQ(zahlen(e.ziehungen[0]), (std::vector<int>{3, 8, 15, 22, 30, 41, 49}));
+    EXPECT_EQ(e.ziehungen[0].Superzahl, 5);
+    EXPECT_EQ(e.ziehungen[1].tag(), QDate(2025, 12, 20));
+    ASSERT_EQ(e.uebersprungen.size(), 1);
+    EXPECT_EQ(e.uebersprungen[0].grund, QStringLiteral("keine Zahl: „2\"\"“"));
+}
+
+TEST(ZiehungsAustausch, ADrawAfterTheLastPossibleDayIsSkipped) {
+    const TImportErgebnis e = ZiehungsAustausch::lesen(
+        {QStringLiteral("17.12.2025;1;2;3;4;5;6;7"), QStringLiteral("01.01.2027;1;2;3;4;5;6;7")}, {},
+        QDate(2025, 12, 18));
+    ASSERT_EQ(e.ziehungen.size(), 1);
+    EXPECT_EQ(e.ziehungen[0].tag(), QDate(2025, 12, 17));
+    ASSERT_EQ(e.uebersprungen.size(), 1);
+    EXPECT_EQ(e.uebersprungen[0].zeile, 2);
+    EXPECT_EQ(e.uebersprungen[0].grund, QStringLiteral("das Datum 01.01.2027 liegt in der Zukunft"));
+}
+
+TEST(ImportBilanz, CountsNewReplacedAndUnchangedDrawsAndKeepsOnlyTheChanges) {
+    TempEnvironment env;
+    const QString datei = env.path(QStringLiteral("ZahlenTir7.dat"));
+    TZiehungsArchiv archiv(datei);
+    const TImportErgebnis e = ZiehungsAustausch::lesen({QStringLiteral("06.01.2024;1;2;3;4;5;6;7"),
+                                                        QStringLiteral("10.01.2024;41;42;43;44;45;46;47"),
+                                                        QStringLiteral("13.01.2024;8;9;10;11;12;13;14")});
+    const auto leer = ImportAbgleichen(archiv, e.ziehungen);  // no history file yet
+    ASSERT_TRUE(leer);
+    EXPECT_EQ(leer.value.neu, 3);
+    Fixtures::writeHistory(datei, {{QDate(2024, 1, 6), {1, 2, 3, 4, 5, 6, 7}},
+                                   {QDate(2024, 1, 10), {8, 9, 10, 11, 12, 13, 14}}});
+    const auto bilanz = ImportAbgleichen(archiv, e.ziehungen);
+    ASSERT_TRUE(bilanz);
+    EXPECT_EQ(bilanz.value.neu, 1);
+    EXPECT_EQ(bilanz.value.ersetzt, 1);
+    EXPECT_EQ(bilanz.value.unveraendert, 1);
+    EXPECT_EQ(bilanz.value.aenderungen, (QList<TZiehung>{e.ziehungen[1], e.ziehungen[2]}));
 }
 
 TEST(ZiehungsAustausch, MergingReplacesStoredDatesAndKeepsTheRest) {

@@ -122,7 +122,7 @@ TEST(MailFenster, SendsWhileStayingResponsiveThenClosesAtTheDisconnect) {
     EXPECT_EQ(status.first(), QStringLiteral("Status: Disconnected."));
     EXPECT_EQ(status.last(), QStringLiteral("Status: Connecting to localhost:%1.").arg(sink.tlsPort()));
     EXPECT_TRUE(status.contains(QStringLiteral("Status: 250 Message accepted")));
-    EXPECT_TRUE(dialoge.messages.isEmpty()) << dialoge.messages.join(u'\n').toStdString();
+    EXPECT_EQ(dialoge.messages, QStringList{QStringLiteral("Die Mail wurde gesendet.")});
     // Closing at the disconnect wrote the settings.
     EXPECT_EQ(schluesselwert(env.path(QStringLiteral("Tirelo7.ini")), QStringLiteral("Host")),
               QStringLiteral("localhost:%1").arg(sink.tlsPort()));

@@ -27,6 +27,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHash>
 #include <QLabel>
 #include <QMenu>
 #include <QRadioButton>
@@ -106,6 +107,32 @@ TEST(Sprachdateien, EveryTranslationHasTwoLinesPerBaseEntry) {
                 EXPECT_EQ(deutsch.isEmpty(), uebersetzt.isEmpty()) << wo;
                 EXPECT_EQ(ampersands(deutsch), ampersands(uebersetzt)) << wo << " keeps its accelerator";
             }
+        }
+    }
+}
+
+// The letter after the one '&' that is no "&&", lower case; empty without one.
+QString zugriffstaste(const QString& caption) {
+    static const QRegularExpression taste(QStringLiteral("(?<!&)&([^&\\s])"));
+    const auto treffer = taste.match(caption);
+    return treffer.hasMatch() ? treffer.captured(1).toLower() : QString();
+}
+
+TEST(Sprachdateien, NoTwoControlsOfAWindowShareAnAccessKeyInAnyLanguage) {
+    const TBezeichnungen basis(land(QStringLiteral("bezeich.txt")));
+    ASSERT_GT(basis.anzahl(), 0);
+    for (const QString& code : QStringList{QStringLiteral("de")} + kCodes) {
+        const QStringList u = code == u"de" ? QStringList() : land(QStringLiteral("bezeich.txt.") + code);
+        QHash<QPair<QString, QString>, QString> vergeben;  // (window, key) -> component
+        for (int k = 0; k < basis.anzahl(); ++k) {
+            const QString caption = code == u"de" ? basis.caption(k) : u.value(2 * k);
+            const QString taste = zugriffstaste(caption);
+            if (taste.isEmpty()) continue;
+            const auto schluessel = qMakePair(basis.fenster(k), taste);
+            EXPECT_FALSE(vergeben.contains(schluessel))
+                << code.toStdString() << ": Alt+" << taste.toStdString() << " in " << basis.fenster(k).toStdString()
+                << " for " << vergeben.value(schluessel).toStdString() << " and " << basis.komponente(k).toStdString();
+            vergeben.insert(schluessel, basis.komponente(k));
         }
     }
 }

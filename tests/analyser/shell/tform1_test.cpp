@@ -1,3 +1,4 @@
+#include "analyser/evaluation/bewertungzumdatum.h"
 #include "analyser/evaluation/ziehungszeile.h"
 #include "analyser/shell/tsitzung.h"
 #include "analyser/shell/ui/datenbankseite.h"
@@ -5,6 +6,7 @@
 #include "analyser/shell/ui/internetseite.h"
 #include "analyser/shell/ui/lottotippseite.h"
 #include "analyser/shell/ui/tform1.h"
+#include "analyser/texte/meldung.h"
 #include "analyser/app/verdrahtung.h"
 #include "common/registrykey.h"
 #include "common/tdatetime.h"
@@ -21,6 +23,8 @@
 #include <QDateEdit>
 #include <QFile>
 #include <QLabel>
+#include <QStatusTipEvent>
+#include <QStatusBar>
 #include <QScreen>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -76,7 +80,7 @@ TEST(TForm1, FirstStartShowsDefaultsAndCreatesTheHistory) {
 
     EXPECT_EQ(form.windowTitle(), QStringLiteral("Valdrups Zahlorak Tirelo 7/49") + QString(43, u' ') +
                                       QStringLiteral("Version 1.3"));
-    EXPECT_EQ(dialoge.messages, QStringList{QStringLiteral("Lesen Sie zuerst die Daten der Ziehungen ein")});
+    EXPECT_EQ(dialoge.messages, QStringList{KeineZiehungsdatenText});
     EXPECT_TRUE(QFile::exists(env.path(QStringLiteral("ZahlenTir7.dat"))));
     EXPECT_EQ(QFile(env.path(QStringLiteral("ZahlenTir7.dat"))).size(), 0);
     EXPECT_EQ(form.sitzung().startDatum(), QDate(2011, 5, 22));
@@ -275,6 +279,47 @@ TEST(TForm1, HintsShowInTheSecondStatusPanel) {
     label->setToolTip(QStringLiteral("If \"Line\" is red, this line is not calculated again!"));
     form.findChild<QAction*>(QStringLiteral("EnglischMenu"))->trigger();
     EXPECT_EQ(form.statusText(1), label->toolTip());
+}
+
+TEST(TForm1, HintsAndMessagesDoNotEraseEachOther) {
+    TempEnvironment env;
+    ScriptedDialogs dialoge;
+    TForm1 form;
+    starten(form);
+    auto* label = kind<QLabel>(form, "TippLabel3");
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(label, &enter);
+    // A command reports while the pointer rests on a control.
+    form.setStatusText(1, Meldung(26));
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(label, &leave);
+    EXPECT_EQ(form.statusText(1), Meldung(26));
+
+    // A status tip goes to the second panel and leaves the first alone.
+    form.setStatusText(0, QStringLiteral("17.12.2025"));
+    QStatusTipEvent tipp(label->toolTip());
+    QApplication::sendEvent(label, &tipp);
+    EXPECT_TRUE(form.statusBar()->currentMessage().isEmpty());
+    EXPECT_EQ(form.statusText(1), label->toolTip());
+    EXPECT_TRUE(form.statusLabel(0)->isVisible());
+    form.setStatusText(1, Meldung(16));
+    QStatusTipEvent weg{QString()};
+    QApplication::sendEvent(label, &weg);
+    EXPECT_EQ(form.statusText(1), Meldung(16));
+}
+
+TEST(TForm1, AnEmptiedStatusPanelNoLongerAnnouncesItsOldText) {
+    TempEnvironment env;
+    ScriptedDialogs dialoge;
+    TForm1 form;
+    starten(form);
+    QLabel* panel = form.statusLabel(1);
+    form.setStatusText(1, QStringLiteral("Tipps wurden neu berechnet"));
+    panel->repaint();
+    EXPECT_EQ(panel->accessibleName(), QStringLiteral("Tipps wurden neu berechnet"));
+    form.setStatusText(1, QString());
+    panel->repaint();
+    EXPECT_EQ(panel->accessibleName(), QString());
 }
 
 TEST(TForm1, EveryControlHasAnAccessibleName) {

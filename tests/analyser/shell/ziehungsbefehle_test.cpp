@@ -137,10 +137,27 @@ TEST_F(ZiehungsbefehleTest, ABadHiddenDigitStopsBeforeWriting) {
 
 TEST_F(ZiehungsbefehleTest, DeletingTheLatestDrawShowsTheNewLatest) {
     starten({{kTag1, {1, 2, 3, 4, 5, 6, 7}}, {kTag2, {8, 9, 10, 11, 12, 13, 14}}});
+    dialoge.answerYesNo(true);
     klick("ZiehungLoeschenButton");
+    EXPECT_EQ(dialoge.log.value(0),
+              QStringLiteral("yesno: Ziehung löschen | Die Ziehung vom 10.01.2024 aus der Datenbank löschen?"));
     EXPECT_EQ(form.archiv().anzahl().value, 1);
     EXPECT_EQ(form.sitzung().aktuelleZiehung().ziehung.tag(), kTag1);
     EXPECT_EQ(qs(), QStringLiteral("QS: 28"));
+}
+
+TEST_F(ZiehungsbefehleTest, ADrawStaysWhenTheDeleteQuestionIsAnsweredNo) {
+    starten({{kTag1, {1, 2, 3, 4, 5, 6, 7}}});
+    const QByteArray vorher = Fixtures::fileBytes(datei());
+    klick("ZiehungLoeschenButton");  // no scripted answer: No
+    EXPECT_EQ(Fixtures::fileBytes(datei()), vorher);
+    EXPECT_EQ(dialoge.log.size(), 1);
+}
+
+TEST_F(ZiehungsbefehleTest, AnEmptyHistoryAsksNothingOnDelete) {
+    starten({});
+    klick("ZiehungLoeschenButton");
+    EXPECT_TRUE(dialoge.log.isEmpty());
 }
 
 TEST_F(ZiehungsbefehleTest, AnUnreadableHistoryLeavesTheDisplay) {
@@ -148,6 +165,7 @@ TEST_F(ZiehungsbefehleTest, AnUnreadableHistoryLeavesTheDisplay) {
     const QString vorher = ziehungstext();
     Fixtures::writeBytes(datei(), QByteArray(33, 'x'));
     klick("VorigeButton");
+    dialoge.answerYesNo(true);
     klick("ZiehungLoeschenButton");
     EXPECT_EQ(ziehungstext(), vorher);
     ASSERT_EQ(dialoge.messages.size(), 2);

@@ -89,6 +89,7 @@ TEST_F(ParameteranalyseFenster, WritesTheTalliesToTestTxtInTheWorkingFolder) {
         dialoge.log.clear();
         geoeffnet.clear();
         QFile::remove(bericht());
+        form.sitzung().TippsLeeren();  // the rows of the run before would be asked about
         // Cancelling the box takes the proposed number, as "Glückszahl
         // setzen" does.
         dialoge.answerInput(abbrechen ? std::nullopt : std::optional<QString>(QStringLiteral("4711")));
@@ -203,6 +204,7 @@ TEST(HistorischeAnalyseLang, BothReportsOpenOnALongHistory) {
 
     dialoge.answerInput(QStringLiteral("4711"));
     datum->setDate(naechster.addDays(-7 * 10));
+    form.sitzung().TippsLeeren();  // the first run's rows would be asked about
     analyse->Starten();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !analyse->laeuft(); }, 60000));
     const auto zeilen = TextFile::readLines(env.path(QStringLiteral("Test.txt")));

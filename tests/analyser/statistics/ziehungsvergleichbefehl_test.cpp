@@ -1,3 +1,4 @@
+#include "analyser/evaluation/bewertungzumdatum.h"
 #include "analyser/app/verdrahtung.h"
 #include "analyser/shell/tsitzung.h"
 #include "analyser/shell/ui/lottotippseite.h"
@@ -141,6 +142,7 @@ TEST_F(ZiehungsvergleichFenster, ARepeatedDrawIsAskedAboutAndNoWritesNoReport) {
     } faelle[] = {{"7", false, false}, {"6", true, true}};
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.schwelle);
+        form.sitzung().TippsLeeren();  // the rows of the run before would be asked about
         dialoge.log.clear();
         geoeffnet.clear();
         dialoge.answerInput(QString::fromLatin1(f.schwelle));
@@ -154,6 +156,27 @@ TEST_F(ZiehungsvergleichFenster, ARepeatedDrawIsAskedAboutAndNoWritesNoReport) {
         EXPECT_EQ(datei.readAll() == "der vorige Bericht", !f.bericht);
         pruefeBedienbar();
     }
+}
+
+TEST_F(ZiehungsvergleichFenster, FilledRowsAreAskedAboutAndComeBackWithTheUndo) {
+    const TTippTexte tipp{"5", "9", "17", "23", "31", "40", "44"};
+    form.sitzung().setTippFelder(2, tipp);
+    // No: the command ends before it asks for its threshold.
+    klicken();
+    ASSERT_EQ(dialoge.log.size(), 1);
+    EXPECT_TRUE(dialoge.log[0].startsWith(QStringLiteral("yesno: Historische Analyse beginnend mit")));
+    EXPECT_FALSE(befehl->laeuft());
+    EXPECT_EQ(form.sitzung().tippSatz().zeile(2).felder, tipp);
+    // Yes: the run replaces the rows, and the undo brings them back.
+    dialoge.answerYesNo(true);
+    dialoge.answerInput(QStringLiteral("8"));
+    vergleichen(QDate(2024, 1, 13));
+    EXPECT_NE(form.sitzung().tippSatz().zeile(2).felder, tipp);
+    ASSERT_TRUE(form.zurueckholenMenu()->isEnabled());
+    form.zurueckholenMenu()->trigger();
+    EXPECT_EQ(form.sitzung().tippSatz().zeile(2).felder, tipp);
+    EXPECT_EQ(form.sitzung().tippSatz().zeile(1).felder, TTippTexte{});
+    EXPECT_FALSE(form.zurueckholenMenu()->isEnabled());
 }
 
 TEST_F(ZiehungsvergleichFenster, TheStopButtonEndsItWithoutAReport) {
@@ -179,6 +202,7 @@ TEST_F(ZiehungsvergleichFenster, TheStopButtonEndsItWithoutAReport) {
     EXPECT_TRUE(geoeffnet.isEmpty());
     pruefeBedienbar();
     // The next run goes through.
+    form.sitzung().TippsLeeren();
     dialoge.answerInput(QStringLiteral("8"));
     vergleichen(QDate(2024, 1, 13));
     EXPECT_TRUE(bericht().has_value());
@@ -191,7 +215,7 @@ TEST_F(ZiehungsvergleichFenster, ABadThresholdOrAMissingHistorySaysSoAndWritesNo
     ASSERT_TRUE(QFile::remove(env.path(QStringLiteral("ZahlenTir7.dat"))));
     dialoge.messages.clear();
     vergleichen(QDate(2024, 1, 3));
-    EXPECT_EQ(dialoge.messages, QStringList{QStringLiteral("Lesen Sie zuerst die Daten der Ziehungen ein")});
+    EXPECT_EQ(dialoge.messages, QStringList{KeineZiehungsdatenText});
     EXPECT_FALSE(QFile::exists(env.path(kBericht)));
     EXPECT_TRUE(geoeffnet.isEmpty());
 }
