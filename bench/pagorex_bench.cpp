@@ -45,6 +45,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstring>
 
 namespace {
@@ -236,7 +237,12 @@ double kindZeit(const char* art) {
         const pid_t fertig = pid > 0 ? ::wait4(-pid, &status, 0, &verbrauch) : -1;
         if (fertig < 0) break;  // nothing left to wait for
         summe += sekunden(verbrauch.ru_utime) + sekunden(verbrauch.ru_stime);
-        if (fertig == pid) kindGut = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        if (fertig == pid) {
+            kindGut = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+            // A helper that outlives its browser would be waited for
+            // forever; ended, it is reaped with the time it took.
+            ::kill(-pid, SIGKILL);
+        }
     }
     if (pid < 0 || !kindGut) qFatal("the started child failed");
     return summe;
